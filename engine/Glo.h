@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace rivamo {
+
+// Every program-wide value lives here. Start-up owns the one instance and hands it on by
+// reference; tests build their own. Fixed-width texts are kept without their padding; the width
+// is applied where it shows.
+struct Glo {
+  std::string Import;  // GPX file to convert
+  std::string Export;  // file to write
+  std::uint8_t AantalBestanden = 1;  // 1 = one file, 2 = a list of files
+  std::uint8_t BestandNr = 0;
+  std::uint8_t BestandenTotaal = 0;
+  std::uint8_t TrackUit = 0;     // tracks are not copied
+  std::uint8_t BeideRoutes = 0;  // the original route is kept beside the converted one
+  std::string Taal = "NL";
+  std::string StandaardNieuweNaam = "Rivamoged.gpx";
+  std::uint8_t AfwijkendeDir = 0;
+  std::string LocatieNieuwBestand;
+  std::uint8_t AutomatischHernoemen = 0;
+  std::string LaatsteMap;
+  std::string ProgrammaNaam;
+  std::string Versie = "2.2";
+  std::string Parameter1;
+  std::string Parameter2;
+  std::string TracksWaarde;
+  std::string OrgRouteWaarde;
+  std::string Indeling = "1";  // line-end layout of the file being converted
+  std::uint8_t ConversieFout = 0;
+  // Set when a line of the new file could not be written, so a broken output is never reported
+  // as a success.
+  std::uint8_t SchrijfFout = 0;
+};
+
+}  // namespace rivamo

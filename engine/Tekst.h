@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace rivamo {
+
+// Longest GPX line a store holds.
+inline constexpr std::size_t kRegelBreedte = 3000;
+
+// Fixed-width values compare without their padding: only byte 32 counts as a blank.
+inline std::string_view ZonderBlanks(std::string_view s) {
+  std::size_t n = s.size();
+  while (n > 0 && s[n - 1] == ' ') {
+    --n;
+  }
+  return s.substr(0, n);
+}
+
+inline void KapAf(std::string& s, std::size_t breedte) {
+  if (s.size() > breedte) {
+    s.resize(breedte);
+  }
+}
+
+inline bool Bevat(std::string_view s, std::string_view deel) {
+  return s.find(deel) != std::string_view::npos;
+}
+
+// Only the ASCII letters change case; other bytes stay as they are.
+inline char KleineLetter(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+inline std::string KleineLetters(std::string_view s) {
+  std::string uit(s);
+  for (char& c : uit) {
+    c = KleineLetter(c);
+  }
+  return uit;
+}
+
+inline bool GelijkZonderHoofdletters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (KleineLetter(a[i]) != KleineLetter(b[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace rivamo

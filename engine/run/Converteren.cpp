@@ -1,0 +1,124 @@
+#include "engine/run/Converteren.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "engine/Tekst.h"
+#include "engine/stages/Stages.h"
+
+namespace rivamo {
+
+namespace {
+
+const char* const kMisluktNL =
+    "De conversie is niet gelukt.||Het bestand is waarschijnlijk geen mapsource bestand,|of het "
+    "bestand is gemaakt in een andere versie van mapsource.|Kies een andere mapsource versie als "
+    "bron voor de GPX.||Lukt de conversie dan weer niet, probeer dan het volgende:|open het "
+    "bestand eerst in mapsource, sla het opnieuw op en probeer opnieuw.";
+
+// The window's English text says "als source"; the command line's says "as source".
+std::string MisluktEN(Vorm vorm) {
+  return std::string(
+             "The conversion failed.||The file was probably not a mapsource file,|or the file was "
+             "made in a different version of mapsource.|Choose a different mapsource version ") +
+         (vorm == Vorm::Venster ? "als" : "as") +
+         " source of the GPX.||If this is still unsuccessfull, try the following:|open the file "
+         "with mapsource, save it and try again.";
+}
+
+// Messages are chosen by two separate tests: a language other than "NL" or "EN" shows nothing.
+void Meld(const Glo& glo, Platform& platform, const Bericht& nl, const Bericht& en) {
+  if (glo.Taal == "NL") {
+    platform.Toon(nl);
+  }
+  if (glo.Taal == "EN") {
+    platform.Toon(en);
+  }
+}
+
+Bericht Info(const std::string& titel, const std::string& tekst) {
+  return {titel, tekst, Pictogram::Informatie, "&OK", 1};
+}
+
+// Removes the output file and the working stores, so the reader numbers from 1. A folder of the
+// output's name is not removed.
+void VerwijderStores(const Glo& glo, Stores& stores) {
+  if (!glo.Export.empty()) {
+    ::unlink(glo.Export.c_str());
+  }
+  Gegevens::Verwijder(stores.WerkBestand);
+  stores.nietWeg.Verwijder();
+  stores.waypoint.Verwijder();
+}
+
+bool MapBestaat(const std::string& map) {
+  std::error_code fout;
+  return !map.empty() && std::filesystem::is_directory(map, fout);
+}
+
+}  // namespace
+
+bool ZelfdeBestand(const std::string& a, const std::string& b) {
+  std::error_code fout;
+  return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, fout);
+}
+
+Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
+  glo.ConversieFout = 0;
+  glo.SchrijfFout = 0;
+  if (vorm == Vorm::Venster && ZonderBlanks(glo.Import).empty()) {
+    Meld(glo, platform, Info("Niets te doen...", "Geen bestand geselecteerd"),
+         Info("Nothing to do...", "No file selected"));
+    glo.Export.clear();
+    return Uitkomst::GeenBestand;
+  }
+  if (ZelfdeBestand(glo.Import, glo.Export)) {
+    Meld(glo, platform,
+         Info("FOUT", "Het doelbestand is het bronbestand zelf:|" + glo.Export +
+                          "|Er is niets verwijderd of geschreven."),
+         Info("ERROR", "The destination is the source file itself:|" + glo.Export +
+                           "|Nothing was removed or written."));
+    return Uitkomst::BronIsDoel;
+  }
+  VerwijderStores(glo, stores);
+  if (vorm == Vorm::Venster) {
+    const std::string map(
+        ZonderBlanks(glo.AfwijkendeDir != 0 ? glo.LocatieNieuwBestand : glo.LaatsteMap));
+    if (!MapBestaat(map)) {
+      Meld(glo, platform, Info("FOUT", "Export map niet gevonden..."),
+           Info("ERROR", "Export folder not found..."));
+      return Uitkomst::MapOntbreekt;
+    }
+  }
+
+  Stap1(glo, stores, platform);
+  Gegevens::Verwijder(stores.WerkBestand);
+  const int indeling = IndelingGetal(glo.Indeling);
+  if (indeling == 1) {
+    Inlezen(glo, stores, platform);
+  }
+  if (indeling == 2) {
+    Inlezen2(glo, stores, platform);
+  }
+
+  Uitkomst uitkomst = Uitkomst::Geconverteerd;
+  if (glo.ConversieFout == 0) {
+    BepalenWayPoint(glo, stores, platform);
+    if (glo.BeideRoutes != 0) {
+      ExportOrigineel(glo, stores, platform);
+    }
+    ExportRivamo(glo, stores, platform);
+    if (glo.SchrijfFout != 0) {
+      uitkomst = Uitkomst::Mislukt;
+    }
+  } else {
+    Meld(glo, platform, Info("FOUT", kMisluktNL), Info("ERROR", MisluktEN(vorm)));
+    uitkomst = Uitkomst::Mislukt;
+  }
+  if (vorm == Vorm::Venster) {
+    glo.Import.clear();
+  }
+  return uitkomst;
+}
+
+}  // namespace rivamo

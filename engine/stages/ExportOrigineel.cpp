@@ -1,0 +1,29 @@
+#include "engine/Tekst.h"
+#include "engine/stages/RijenPass.h"
+#include "engine/stages/Stages.h"
+#include "engine/stores/LineFile.h"
+
+namespace rivamo {
+
+// Copies the file's lines unchanged up to the first track or the end of the GPX element; the
+// converted-file writer adds the rest behind them.
+void ExportOrigineel(Glo& glo, Stores& stores, Platform& platform) {
+  LineWriter exportFile;
+  exportFile.Open(glo.Export);
+  Gegevens gegevens(stores.WerkBestand);
+  gegevens.Open(Gegevens::Modus::Lezen);
+  bool klaar = false;
+  // The pass visits every row, also after the copy's end, so its progress runs to the end.
+  RijenPass pass(gegevens, [&](GegevensRij& rij) {
+    if (Bevat(rij.Tekst, "</gpx>") || Bevat(rij.Tekst, "<trk>")) {
+      klaar = true;
+    } else if (!klaar) {
+      exportFile.Voegtoe(rij.Tekst);
+    }
+  });
+  platform.DraaiPass(pass, TekstenVoor(glo, Fase::ExportOrigineel));
+  MeldSchrijfFout(glo, platform, exportFile.Close());
+  MeldSchrijfFout(glo, platform, gegevens.Close());
+}
+
+}  // namespace rivamo

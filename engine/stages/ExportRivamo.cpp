@@ -1,0 +1,103 @@
+#include "engine/Tekst.h"
+#include "engine/stages/RijenPass.h"
+#include "engine/stages/Stages.h"
+#include "engine/stores/LineFile.h"
+
+namespace rivamo {
+
+namespace {
+constexpr std::string_view kRptBegin = "          <gpxx:rpt ";
+}  // namespace
+
+bool RivamoSchrijver::operator()(GegevensRij& rij) {
+  std::string& tekst = rij.Tekst;
+  if (!beideRoutes_) {
+    gestart_ = true;
+  }
+  if (Bevat(tekst, "<rte>")) {
+    gestart_ = true;
+  } else if (!gestart_) {
+    return false;
+  }
+  bool schrijven = true;
+  if (rij.Verwijderen != 0 && bewaren_ == 0) {
+    bewaren_ = nietWeg_.Aantal(rij.GegevensID);
+  }
+  if (bewaren_ > 0) {
+    --bewaren_;
+    rij.Verwijderen = 0;
+    if (Bevat(tekst, "gpxx:rpt lat=")) {
+      bewaren_ = 0;
+    }
+  } else if (rij.Verwijderen != 0) {
+    schrijven = false;
+  }
+  if (rij.Verwijderen != 0 && Bevat(tekst, "<rtept")) {
+    // The shaping point becomes a route-following point of the kept point before it.
+    std::size_t positie = tekst.find("lat");
+    if (positie == std::string::npos) {
+      positie = 0;
+    }
+    werk_.assign(kRptBegin);
+    werk_.append(ZonderBlanks(std::string_view(tekst).substr(positie)));
+    KapAf(werk_, kRegelBreedte);
+    werk_.resize(ZonderBlanks(werk_).size() - 1);
+    werk_.append("/>");
+    KapAf(werk_, kRegelBreedte);
+    tekst.swap(werk_);
+    rij.Verwijderen = 0;
+    schrijven = true;
+  }
+  if (Bevat(tekst, "<rte>")) {
+    naamWijzigen_ = true;
+  }
+  if (naamWijzigen_ && Bevat(tekst, "<name>")) {
+    const std::size_t positie = tekst.find("</");
+    if (positie != std::string::npos) {
+      tekst.resize(positie);
+      tekst.append("_RV</name>");
+      KapAf(tekst, kRegelBreedte);
+    }
+    naamWijzigen_ = false;
+  }
+  return schrijven;
+}
+
+void ExportRivamo(Glo& glo, Stores& stores, Platform& platform) {
+  LineWriter exportFile;
+  exportFile.Open(glo.Export);
+  Gegevens gegevens(stores.WerkBestand);
+  gegevens.Open(Gegevens::Modus::Lezen);
+  RivamoSchrijver schrijver(glo.BeideRoutes != 0, stores.nietWeg);
+  // With the original route kept, the copy before this stage ended at the first track or
+  // "</gpx>"; a file without any route would then lack its end, so it is written from there.
+  std::uint32_t eersteNietGekopieerd = 0;
+  bool opEinde = false;
+  RijenPass pass(gegevens, [&](GegevensRij& rij) {
+    if (eersteNietGekopieerd == 0 && !schrijver.Gestart() &&
+        (Bevat(rij.Tekst, "<trk>") || Bevat(rij.Tekst, "</gpx>"))) {
+      eersteNietGekopieerd = rij.GegevensID;
+    }
+    if (schrijver(rij)) {
+      exportFile.Voegtoe(rij.Tekst);
+    }
+    opEinde = rij.GegevensID == gegevens.Aantal();
+  });
+  platform.DraaiPass(pass, TekstenVoor(glo, Fase::ExportRivamo));
+  MeldSchrijfFout(glo, platform, gegevens.Close());
+
+  if (opEinde && !schrijver.Gestart() && eersteNietGekopieerd != 0) {
+    gegevens.Open(Gegevens::Modus::Lezen);
+    schrijver.Start();
+    GegevensRij rij;
+    while (gegevens.Volgende(rij)) {
+      if (rij.GegevensID >= eersteNietGekopieerd && schrijver(rij)) {
+        exportFile.Voegtoe(rij.Tekst);
+      }
+    }
+    MeldSchrijfFout(glo, platform, gegevens.Close());
+  }
+  MeldSchrijfFout(glo, platform, exportFile.Close());
+}
+
+}  // namespace rivamo

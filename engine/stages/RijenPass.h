@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/stores/Gegevens.h"
+#include <utility>
+
+#include "platform/Pass.h"
+
+namespace rivamo {
+
+// A pass over the table of lines in line order; `stap` does one row's work.
+template <typename RijStap>
+class RijenPass : public Pass {
+ public:
+  RijenPass(Gegevens& gegevens, RijStap stap) : gegevens_(gegevens), stap_(std::move(stap)) {}
+
+  Pass::Stap Volgende() override {
+    if (!gegevens_.Volgende(rij_)) {
+      return Pass::Stap::Einde;
+    }
+    stap_(rij_);
+    return Pass::Stap::Verder;
+  }
+  std::uint64_t Totaal() const override { return gegevens_.Aantal(); }
+  std::uint64_t Gedaan() const override { return gegevens_.Gelezen(); }
+
+ private:
+  Gegevens& gegevens_;
+  RijStap stap_;
+  GegevensRij rij_;
+};
+
+}  // namespace rivamo

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Glo.h"
+#include "engine/stores/Gegevens.h"
+#include "engine/stores/Stores.h"
+#include "platform/Platform.h"
+
+namespace rivamo {
+
+// The stages of one conversion, in the order the run calls them. Each opens its stores, runs its
+// pass through the platform's progress display, runs its end steps and closes its stores.
+void Stap1(Glo& glo, Stores& stores, Platform& platform);
+void Inlezen(Glo& glo, Stores& stores, Platform& platform);
+void Inlezen2(Glo& glo, Stores& stores, Platform& platform);
+void BepalenWayPoint(Glo& glo, Stores& stores, Platform& platform);
+void ExportOrigineel(Glo& glo, Stores& stores, Platform& platform);
+void ExportRivamo(Glo& glo, Stores& stores, Platform& platform);
+
+enum class Fase { Inlezen, BepalenWayPoint, ExportOrigineel, ExportRivamo };
+
+// The progress window's texts for a pass as it starts, in the language of `glo.Taal`.
+PassTeksten TekstenVoor(const Glo& glo, Fase fase);
+// The status line of the layout detection.
+std::string Stap1Tekst(const Glo& glo);
+
+// `GLO:Indeling` read as a number.
+int IndelingGetal(const std::string& indeling);
+
+// Reports a store's write error once per run and remembers that the new file is broken.
+void MeldSchrijfFout(Glo& glo, Platform& platform, int fout);
+
+// The waypoint filter's work on one row, in line order.
+class WaypointFilter {
+ public:
+  WaypointFilter(int indeling, Stores& stores, Platform& platform)
+      : indeling_(indeling), stores_(stores), platform_(platform) {}
+  void operator()(GegevensRij& rij);
+
+ private:
+  int indeling_;
+  Stores& stores_;
+  Platform& platform_;
+  bool inWaypoint_ = false;
+  bool markeren_ = false;
+  std::uint32_t extensieEinde_ = 0;
+  std::uint32_t vorigeExtensieEinde_ = 0;
+  std::string routepuntNaam_;
+};
+
+// The converted-file writer's work on one row, in line order. True when the row is written;
+// `rij.Tekst` then holds the line.
+class RivamoSchrijver {
+ public:
+  RivamoSchrijver(bool beideRoutes, const NietWeg& nietWeg)
+      : beideRoutes_(beideRoutes), nietWeg_(nietWeg) {}
+  bool operator()(GegevensRij& rij);
+  bool Gestart() const { return gestart_; }
+  void Start() { gestart_ = true; }
+
+ private:
+  bool beideRoutes_;
+  const NietWeg& nietWeg_;
+  bool gestart_ = false;
+  std::uint8_t bewaren_ = 0;
+  bool naamWijzigen_ = false;
+  std::string werk_;
+};
+
+}  // namespace rivamo

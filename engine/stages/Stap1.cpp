@@ -1,0 +1,36 @@
+#include "engine/Tekst.h"
+#include "engine/stages/Stages.h"
+#include "engine/stores/LineFile.h"
+
+namespace rivamo {
+
+// Finds how the file's lines end: the first record read with carriage return and line feed as
+// record end holds a line feed only when the lines end with a line feed alone.
+void Stap1(Glo& glo, Stores& stores, Platform& platform) {
+  Gegevens gegevens(stores.WerkBestand);
+  gegevens.Open(Gegevens::Modus::Toevoegen);
+  LineReader import2 = LineReader::Import2();
+  import2.Open(glo.Import);
+
+  platform.ToonStatus(Stap1Tekst(glo), [&] {
+    std::string record;
+    std::string im2Tekst;  // a read at the end of the file leaves the last record in place
+    bool doorEinde = false;
+    GegevensRij rij;
+    for (int i = 0; i < 2; ++i) {
+      if (import2.Volgende(record, doorEinde)) {
+        im2Tekst = record;
+      }
+      rij.Tekst.assign(ZonderBlanks(im2Tekst));
+      rij.Verwijderen = 0;
+      gegevens.Voegtoe(rij);
+    }
+    gegevens.Haal(1, rij);
+    glo.Indeling = Bevat(rij.Tekst, "\n") ? "1" : "2";
+  });
+
+  import2.Close();
+  MeldSchrijfFout(glo, platform, gegevens.Close());
+}
+
+}  // namespace rivamo

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rivamo {
+
+// Reads a GPX file as records. `Import` ends a record with ">" and a line feed, `Import2` with
+// a carriage return and a line feed; the record end is not part of the record. Tabs become blanks
+// up to the next multiple of 8, a Ctrl-Z ends the file, a record is cut after 3000 characters
+// and the rest of it up to its record end is skipped.
+class LineReader {
+ public:
+  explicit LineReader(char eindTeken) : eindTeken_(eindTeken) {}
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  static LineReader Import() { return LineReader('>'); }
+  static LineReader Import2() { return LineReader('\r'); }
+
+  // Throws StoreFout when the file cannot be opened; the file is never created.
+  void Open(const std::string& pad);
+  void Close();
+  // Puts the next record into `tekst` (unpadded). False at the end of the file. `doorEinde` tells
+  // whether the record was closed by the end of the file instead of a record end.
+  bool Volgende(std::string& tekst, bool& doorEinde);
+  std::uint64_t Grootte() const { return grootte_; }
+  std::uint64_t Positie() const { return gelezen_ - (eind_ - pos_); }
+
+ private:
+  bool Vul();
+
+  char eindTeken_;
+  std::FILE* file_ = nullptr;
+  std::vector<char> buffer_;
+  std::size_t pos_ = 0;
+  std::size_t eind_ = 0;
+  std::uint64_t gelezen_ = 0;
+  std::uint64_t grootte_ = 0;
+  bool klaar_ = false;  // end of file or Ctrl-Z seen
+};
+
+// Writes the new file: each record without its trailing blanks, then carriage return and line
+// feed, after what the file already holds.
+class LineWriter {
+ public:
+  LineWriter() = default;
+  ~LineWriter();
+  LineWriter(const LineWriter&) = delete;
+  LineWriter& operator=(const LineWriter&) = delete;
+
+  // Creates the file when missing; throws StoreFout when it cannot.
+  void Open(const std::string& pad);
+  void Voegtoe(std::string_view tekst);
+  // Writes what is held back. Returns the first write error (an errno value), 0 when none.
+  int Close();
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::vector<char> buffer_;
+  int fout_ = 0;
+};
+
+}  // namespace rivamo

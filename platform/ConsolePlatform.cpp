@@ -1,0 +1,57 @@
+#include "platform/ConsolePlatform.h"
+
+#include <unistd.h>
+
+#include "platform/OptiesTeksten.h"
+
+namespace rivamo {
+
+ConsolePlatform::ConsolePlatform() : ConsolePlatform(std::cout, std::cerr, ::isatty(2) != 0) {}
+
+int ConsolePlatform::Toon(const Bericht& bericht) {
+  std::string tekst = bericht.Tekst;
+  for (char& c : tekst) {
+    if (c == '|') {
+      c = '\n';
+    }
+  }
+  fout_ << bericht.Titel << "\n" << tekst << "\n" << std::flush;
+  return bericht.StandaardKnop;
+}
+
+void ConsolePlatform::DraaiPass(Pass& pass, const PassTeksten& teksten) {
+  int getoond = -1;
+  bool eerste = true;
+  for (std::uint64_t n = 0;; ++n) {
+    const Pass::Stap stap = pass.Volgende();
+    if (stap == Pass::Stap::Einde && eerste) {
+      Toon(GeenRecordsBericht());
+      break;
+    }
+    eerste = false;
+    if (stap != Pass::Stap::Verder) {
+      break;
+    }
+    if (terminal_ && n % 4096 == 0) {
+      const int procent = Procent(pass);
+      if (procent != getoond) {
+        fout_ << "\r" << teksten.Regel << " " << procent << "%" << std::flush;
+        getoond = procent;
+      }
+    }
+  }
+  if (terminal_ && getoond >= 0) {
+    fout_ << "\r" << teksten.Regel << " 100%\n" << std::flush;
+  }
+}
+
+void ConsolePlatform::ToonStatus(std::string_view tekst, const std::function<void()>& werk) {
+  if (terminal_ && !tekst.empty()) {
+    fout_ << tekst << "\n" << std::flush;
+  }
+  werk();
+}
+
+void ConsolePlatform::ToonOpties(const std::string& taal) { uit_ << OptiesAlsTekst(taal) << std::flush; }
+
+}  // namespace rivamo

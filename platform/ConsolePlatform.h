@@ -1,0 +1,29 @@
+#pragma once
+
+#include <iostream>
+
+#include "platform/Platform.h"
+
+namespace rivamo {
+
+// The platform without a display: messages go to the error stream as caption and text, progress
+// goes there as one updating line when it is a terminal, the options text goes to the output.
+// A question takes its default button, the safe answer.
+class ConsolePlatform : public Platform {
+ public:
+  ConsolePlatform(std::ostream& uit, std::ostream& fout, bool terminal)
+      : uit_(uit), fout_(fout), terminal_(terminal) {}
+  ConsolePlatform();
+
+  int Toon(const Bericht& bericht) override;
+  void DraaiPass(Pass& pass, const PassTeksten& teksten) override;
+  void ToonStatus(std::string_view tekst, const std::function<void()>& werk) override;
+  void ToonOpties(const std::string& taal) override;
+
+ private:
+  std::ostream& uit_;
+  std::ostream& fout_;
+  bool terminal_;
+};
+
+}  // namespace rivamo

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/Pass.h"
+
+namespace rivamo {
+
+struct Glo;
+struct Stores;
+
+enum class Pictogram { Informatie, Uitroepteken, Vraag, Stop };
+
+// A message box. "|" in Tekst is a line break; Knoppen lists the buttons separated by "|", each
+// with its "&" mnemonic.
+struct Bericht {
+  std::string Titel;
+  std::string Tekst;
+  Pictogram Icoon = Pictogram::Informatie;
+  std::string Knoppen = "&OK";
+  int StandaardKnop = 1;
+};
+
+// Texts of a progress window as its pass starts.
+struct PassTeksten {
+  std::string Titel;
+  std::string Percentage;
+  std::string Regel;
+  std::string Annuleren;
+};
+
+// Texts of the "nothing to process" report of a pass whose input holds no record.
+inline Bericht GeenRecordsBericht() {
+  return {"Geen records", "Er zijn geen records beschikbaar om te verwerken.",
+          Pictogram::Informatie, "&OK", 1};
+}
+
+// The seam between the program and its surroundings: the desktop windows or the console.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  // Shows a message and returns the number of the button pressed, from 1.
+  virtual int Toon(const Bericht& bericht) = 0;
+  // Runs a pass to its end, a stop or a cancel, showing its progress. When the first step finds
+  // no record at all, reports that with GeenRecordsBericht().
+  virtual void DraaiPass(Pass& pass, const PassTeksten& teksten) = 0;
+  // Shows a one-line status window while `werk` runs, then closes it.
+  virtual void ToonStatus(std::string_view tekst, const std::function<void()>& werk) = 0;
+  // The command-line options window, in the language `taal`.
+  virtual void ToonOpties(const std::string& taal) = 0;
+  // Opens the main window and returns when it has closed; false when this platform has none.
+  virtual bool ToonHoofdScherm(Glo& /*glo*/, Stores& /*stores*/) { return false; }
+};
+
+}  // namespace rivamo

@@ -1,0 +1,62 @@
+#include "shell/Opstarten.h"
+
+#include "engine/Tekst.h"
+#include "engine/run/Converteren.h"
+#include "engine/stores/Gegevens.h"
+#include "engine/stores/StoreFout.h"
+#include "shell/Opdrachtregel.h"
+
+namespace rivamo {
+
+namespace {
+
+Bericht GeenBureaublad(const std::string& taal) {
+  if (taal == "EN") {
+    return {"Rivamo", "The main window needs a desktop display; give a source file to convert.",
+            Pictogram::Informatie, "&OK", 1};
+  }
+  return {"Rivamo",
+          "Het hoofdscherm heeft een grafisch bureaublad nodig; geef een bronbestand om te "
+          "converteren.",
+          Pictogram::Informatie, "&OK", 1};
+}
+
+int Verdeel(Glo& glo, Stores& stores, Platform& platform) {
+  if (glo.Parameter1.empty()) {
+    if (platform.ToonHoofdScherm(glo, stores)) {
+      return kGeconverteerd;
+    }
+    platform.ToonOpties(glo.Taal);
+    platform.Toon(GeenBureaublad(glo.Taal));
+    return kGeenBron;
+  }
+  const bool optiesGevraagd = glo.Parameter1 == "/?";
+  const bool bronBestaat = PasWoordenToe(glo);
+  if (optiesGevraagd || !bronBestaat) {
+    platform.ToonOpties(glo.Taal);
+    return optiesGevraagd ? kGeconverteerd : kGeenBron;
+  }
+  return Converteren(glo, stores, platform, Vorm::Opdrachtregel) == Uitkomst::Geconverteerd
+             ? kGeconverteerd
+             : kMislukt;
+}
+
+}  // namespace
+
+int Opstarten(Glo& glo, Stores& stores, Platform& platform, const std::vector<std::string>& woorden) {
+  int code = kStoreFout;
+  try {
+    LeesWoorden(glo, woorden);
+    if (ZonderBlanks(glo.ProgrammaNaam).empty()) {
+      glo.ProgrammaNaam = "TAVO Killer";
+    }
+    code = Verdeel(glo, stores, platform);
+  } catch (const StoreFout& fout) {
+    platform.Toon(fout.Melding());
+    code = kStoreFout;
+  }
+  Gegevens::Verwijder(stores.WerkBestand);
+  return code;
+}
+
+}  // namespace rivamo
