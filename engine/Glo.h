@@ -9,8 +9,8 @@ namespace rivamo {
 // reference; tests build their own. Fixed-width texts are kept without their padding; the width
 // is applied where it shows.
 struct Glo {
-  std::string Import;  // GPX file to convert
-  std::string Export;  // file to write
+  std::string Import;                // GPX file to convert
+  std::string Export;                // file to write
   std::uint8_t AantalBestanden = 1;  // 1 = one file, 2 = a list of files
   std::uint8_t BestandNr = 0;
   std::uint8_t BestandenTotaal = 0;

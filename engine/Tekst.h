@@ -29,7 +29,9 @@ inline bool Bevat(std::string_view s, std::string_view deel) {
 }
 
 // Only the ASCII letters change case; other bytes stay as they are.
-inline char KleineLetter(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+inline char KleineLetter(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 
 inline std::string KleineLetters(std::string_view s) {
   std::string uit(s);

@@ -52,6 +52,8 @@ void ConsolePlatform::ToonStatus(std::string_view tekst, const std::function<voi
   werk();
 }
 
-void ConsolePlatform::ToonOpties(const std::string& taal) { uit_ << OptiesAlsTekst(taal) << std::flush; }
+void ConsolePlatform::ToonOpties(const std::string& taal) {
+  uit_ << OptiesAlsTekst(taal) << std::flush;
+}
 
 }  // namespace rivamo

@@ -11,8 +11,12 @@ namespace {
 // A word this long would have been cut into another path; it names no file of ours.
 constexpr std::size_t kWoordBreedte = 199;
 
-bool IsNee(const std::string& waarde) { return waarde == "nee" || waarde == "no"; }
-bool IsJa(const std::string& waarde) { return waarde == "ja" || waarde == "yes"; }
+bool IsNee(const std::string& waarde) {
+  return waarde == "nee" || waarde == "no";
+}
+bool IsJa(const std::string& waarde) {
+  return waarde == "ja" || waarde == "yes";
+}
 }  // namespace
 
 std::string OptieWaarde(const std::vector<std::string>& woorden, std::string_view optie) {

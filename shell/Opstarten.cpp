@@ -43,7 +43,8 @@ int Verdeel(Glo& glo, Stores& stores, Platform& platform) {
 
 }  // namespace
 
-int Opstarten(Glo& glo, Stores& stores, Platform& platform, const std::vector<std::string>& woorden) {
+int Opstarten(Glo& glo, Stores& stores, Platform& platform,
+              const std::vector<std::string>& woorden) {
   int code = kStoreFout;
   try {
     LeesWoorden(glo, woorden);

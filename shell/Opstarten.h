@@ -11,14 +11,15 @@ namespace rivamo {
 
 // Exit status of the program.
 enum Afsluitcode : int {
-  kGeconverteerd = 0,   // converted, or the options asked for with "/?"
-  kMislukt = 1,         // the conversion failed; its message was shown
-  kGeenBron = 2,        // the options were shown because there was no source to convert
-  kStoreFout = 3,       // a store could not be opened or created
+  kGeconverteerd = 0,  // converted, or the options asked for with "/?"
+  kMislukt = 1,        // the conversion failed; its message was shown
+  kGeenBron = 2,       // the options were shown because there was no source to convert
+  kStoreFout = 3,      // a store could not be opened or created
 };
 
 // The program after its platform is chosen: reads the words, dispatches once, removes the work
 // file and returns the exit status.
-int Opstarten(Glo& glo, Stores& stores, Platform& platform, const std::vector<std::string>& woorden);
+int Opstarten(Glo& glo, Stores& stores, Platform& platform,
+              const std::vector<std::string>& woorden);
 
 }  // namespace rivamo

@@ -1,7 +1,7 @@
 #include "engine/run/Converteren.h"
 
-#include <filesystem>
 #include <unistd.h>
+#include <filesystem>
 
 #include "engine/Tekst.h"
 #include "engine/stages/Stages.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/stores/Gegevens.h"
 #include <utility>
+#include "engine/stores/Gegevens.h"
 
 #include "platform/Pass.h"
 

@@ -27,8 +27,7 @@ FaseTekst TekstVan(Fase fase) {
   return {"0%", "", ""};
 }
 
-std::string Regel(const Glo& glo, const std::string& enkel, const char* bestand,
-                  const char* van) {
+std::string Regel(const Glo& glo, const std::string& enkel, const char* bestand, const char* van) {
   if (glo.AantalBestanden != 2) {
     return enkel;
   }

@@ -28,7 +28,9 @@ bool LeesKop(std::FILE* file, std::uint32_t& aantal) {
 
 Gegevens::Gegevens(std::string bestand) : bestand_(std::move(bestand)) {}
 
-Gegevens::~Gegevens() { Close(); }
+Gegevens::~Gegevens() {
+  Close();
+}
 
 void Gegevens::Verwijder(const std::string& bestand) {
   std::remove(bestand.c_str());

@@ -1,8 +1,8 @@
 #include "engine/stores/LineFile.h"
 
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "engine/Tekst.h"
 #include "engine/stores/StoreFout.h"
@@ -15,7 +15,9 @@ constexpr std::size_t kSchrijfBuffer = std::size_t{1} << 20;
 constexpr char kCtrlZ = 26;
 }  // namespace
 
-LineReader::~LineReader() { Close(); }
+LineReader::~LineReader() {
+  Close();
+}
 
 void LineReader::Open(const std::string& pad) {
   Close();
@@ -59,7 +61,7 @@ bool LineReader::Vul() {
 bool LineReader::Volgende(std::string& tekst, bool& doorEinde) {
   tekst.clear();
   doorEinde = false;
-  std::size_t kolom = 0;        // characters in the record, the skipped ones included
+  std::size_t kolom = 0;         // characters in the record, the skipped ones included
   bool vorigeEindTeken = false;  // the last byte read was the first of the record end
   bool vorigeBewaard = false;    // ... and it is in `tekst`
   bool iets = false;
@@ -126,7 +128,9 @@ bool LineReader::Volgende(std::string& tekst, bool& doorEinde) {
   }
 }
 
-LineWriter::~LineWriter() { Close(); }
+LineWriter::~LineWriter() {
+  Close();
+}
 
 void LineWriter::Open(const std::string& pad) {
   Close();

@@ -9,16 +9,18 @@ namespace rivamo {
 // Several windows may start at the same row; a lookup gives the first one added.
 class NietWeg {
  public:
-  void Voegtoe(std::uint32_t gegevensId, std::uint8_t aantal) { rijen_.emplace(gegevensId, aantal); }
+  void Voegtoe(std::uint32_t gegevensId, std::uint8_t aantal) {
+    rijen_.emplace(gegevensId, aantal);
+  }
   // The window length of the first row with that number; 0 when there is none.
   std::uint8_t Aantal(std::uint32_t gegevensId) const {
-    const auto it = rijen_.find(gegevensId);
-    return it == rijen_.end() ? 0 : it->second;
+    const auto it = rijen_.lower_bound(gegevensId);
+    return (it == rijen_.end() || it->first != gegevensId) ? 0 : it->second;
   }
   // Changes the first row with that number; false when there is none.
   bool Bijwerken(std::uint32_t gegevensId, std::uint8_t aantal) {
-    const auto it = rijen_.find(gegevensId);
-    if (it == rijen_.end()) {
+    const auto it = rijen_.lower_bound(gegevensId);
+    if (it == rijen_.end() || it->first != gegevensId) {
       return false;
     }
     it->second = aantal;

@@ -4,12 +4,14 @@
 
 namespace rivamo {
 
-std::string FoutTekst(int fout) { return std::strerror(fout); }
+std::string FoutTekst(int fout) {
+  return std::strerror(fout);
+}
 
 StoreFout OpenFout(const std::string& bestand, int fout) {
   return StoreFout({"Bestands toegang fout",
-                    "Bestand (" + bestand + ") kon niet worden geopend.  Fout: " +
-                        FoutTekst(fout) + ".  Press OK to end this application",
+                    "Bestand (" + bestand + ") kon niet worden geopend.  Fout: " + FoutTekst(fout) +
+                        ".  Press OK to end this application",
                     Pictogram::Stop, "&OK", 1});
 }
 
@@ -26,9 +28,10 @@ Bericht DubbeleKeyBericht(const std::string& key) {
 }
 
 Bericht RecordToevoegenBericht(int fout) {
-  return {"Fout bij record toevoegen",
-          "Een fout is opgetreden tijdens de aanmaak van een record. Fout: " + FoutTekst(fout) + ".",
-          Pictogram::Stop, "&OK", 1};
+  return {
+      "Fout bij record toevoegen",
+      "Een fout is opgetreden tijdens de aanmaak van een record. Fout: " + FoutTekst(fout) + ".",
+      Pictogram::Stop, "&OK", 1};
 }
 
 }  // namespace rivamo

@@ -1,0 +1,191 @@
+// The command line's forms and failures through the real program: exit status, what it says,
+// which file it writes, and that the source is never changed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../support/Bestanden.h"
+#include "../support/Programma.h"
+
+namespace rivamo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kFixtures = RIVAMO_FIXTURES;
+
+struct Geval {
+  const char* naam;
+  const char* bron;  // file name the route is copied to ("" for none)
+  std::string inhoud;
+  std::vector<std::string> woorden;
+  int code;
+  const char* foutBevat;  // part of standard error
+  const char* uitBevat;   // part of standard output
+  const char* nieuw;      // file that must exist afterwards ("" for none)
+  const char* nietNieuw;  // file that must not exist afterwards ("" for none)
+};
+
+void PrintTo(const Geval& geval, std::ostream* os) {
+  *os << geval.naam;
+}
+
+std::string Route() {
+  return LeesBestand(kFixtures / "in" / "route-crlf.gpx");
+}
+std::string VierRegels() {
+  return LeesBestand(kFixtures / "in" / "four-lines.gpx");
+}
+
+const char* const kMislukt = "De conversie is niet gelukt.";
+
+std::vector<Geval> Gevallen() {
+  const std::string lang(210, 'a');
+  return {
+      {"DefaultName", "route.gpx", Route(), {"route.gpx"}, 0, "", "", "route Rivamoged.gpx", ""},
+      {"ExtensionInAnyCase",
+       "ROUTE.GPX",
+       Route(),
+       {"ROUTE.GPX"},
+       0,
+       "",
+       "",
+       "ROUTE Rivamoged.gpx",
+       ""},
+      {"NoGpxInNameKeepsWholeName",
+       "route.txt",
+       Route(),
+       {"route.txt"},
+       0,
+       "",
+       "",
+       "route.txt Rivamoged.gpx",
+       ""},
+      {"OptionWordSecondIsNoDestination",
+       "route.gpx",
+       Route(),
+       {"route.gpx", "Tracks=No"},
+       0,
+       "",
+       "",
+       "route Rivamoged.gpx",
+       "Tracks=No"},
+      {"DestinationWithTrackInItIsIgnored",
+       "route.gpx",
+       Route(),
+       {"route.gpx", "my-tracks.gpx"},
+       0,
+       "",
+       "",
+       "route Rivamoged.gpx",
+       "my-tracks.gpx"},
+      {"GivenDestination",
+       "route.gpx",
+       Route(),
+       {"route.gpx", "out.gpx", "OrgRoute=ja"},
+       0,
+       "",
+       "",
+       "out.gpx",
+       "route Rivamoged.gpx"},
+      {"FourLinesFail",
+       "route.gpx",
+       VierRegels(),
+       {"route.gpx", "out.gpx"},
+       1,
+       kMislukt,
+       "",
+       "",
+       "out.gpx"},
+      {"EmptyFileFails",
+       "route.gpx",
+       "",
+       {"route.gpx", "out.gpx"},
+       1,
+       "Geen records",
+       "",
+       "",
+       "out.gpx"},
+      {"FolderAsSourceFails", "", "", {".", "out.gpx"}, 1, kMislukt, "", "", "out.gpx"},
+      {"DestinationIsSource",
+       "route.gpx",
+       Route(),
+       {"route.gpx", "./route.gpx"},
+       1,
+       "Het doelbestand is het bronbestand zelf",
+       "",
+       "route.gpx",
+       ""},
+      {"DestinationInMissingFolder",
+       "route.gpx",
+       Route(),
+       {"route.gpx", "nope/out.gpx"},
+       3,
+       "Bestands aanmaak fout",
+       "",
+       "",
+       ""},
+      {"OptionsAskedFor",
+       "route.gpx",
+       Route(),
+       {"/?", "route.gpx"},
+       0,
+       "",
+       "Tavo killer opstart opties",
+       "",
+       "route Rivamoged.gpx"},
+      {"MissingSourceShowsOptions", "", "", {"missing.gpx"}, 2, "", "Bron [Doel]", "", ""},
+      {"OptionWordFirstShowsOptions",
+       "route.gpx",
+       Route(),
+       {"Tracks=No", "route.gpx"},
+       2,
+       "",
+       "Bron [Doel]",
+       "",
+       "route Rivamoged.gpx"},
+      {"OverlongWordIsNoPath", "", "", {lang}, 2, "", "Bron [Doel]", "", ""},
+      {"NoArgumentsWithoutDisplay", "", "", {}, 2, "grafisch bureaublad", "Bron [Doel]", "", ""},
+  };
+}
+
+class Opdrachtregel : public testing::TestWithParam<Geval> {};
+
+TEST_P(Opdrachtregel, ExitStatusMessageAndFiles) {
+  const Geval& geval = GetParam();
+  TijdelijkeMap map;
+  if (*geval.bron != '\0') {
+    SchrijfBestand(map / geval.bron, geval.inhoud);
+  }
+  const Afloop afloop = Draai(map.Pad(), geval.woorden);
+  EXPECT_EQ(afloop.code, geval.code) << afloop.fout;
+  EXPECT_NE(afloop.fout.find(geval.foutBevat), std::string::npos) << afloop.fout;
+  EXPECT_NE(afloop.uit.find(geval.uitBevat), std::string::npos) << afloop.uit;
+  if (*geval.nieuw != '\0') {
+    EXPECT_TRUE(fs::exists(map / geval.nieuw));
+  }
+  if (*geval.nietNieuw != '\0') {
+    EXPECT_FALSE(fs::exists(map / geval.nietNieuw));
+  }
+  if (*geval.bron != '\0') {
+    EXPECT_EQ(LeesBestand(map / geval.bron), geval.inhoud);
+  }
+  EXPECT_FALSE(fs::exists(map / "Rivamo.tmp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gevallen, Opdrachtregel, testing::ValuesIn(Gevallen()),
+                         [](const testing::TestParamInfo<Geval>& info) { return info.param.naam; });
+
+TEST(OpdrachtregelMislukt, OlderOutputOfThatNameIsGone) {
+  TijdelijkeMap map;
+  SchrijfBestand(map / "route.gpx", VierRegels());
+  SchrijfBestand(map / "route Rivamoged.gpx", "an older conversion");
+  const Afloop afloop = Draai(map.Pad(), {"route.gpx"});
+  EXPECT_EQ(afloop.code, 1);
+  EXPECT_FALSE(fs::exists(map / "route Rivamoged.gpx"));
+}
+
+}  // namespace
+}  // namespace rivamo::test

@@ -1,0 +1,383 @@
+// The stages and the conversion run against a scripted platform.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../support/Bestanden.h"
+#include "../support/TestPlatform.h"
+#include "engine/run/Converteren.h"
+#include "engine/stages/Stages.h"
+
+namespace rivamo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The route of three points of the filter's worked example: the first (Home) and the third
+// (Cafe, a waypoint of the file) are kept, the second (Bend) is a shaping point.
+const std::vector<std::string> kVoorbeeld = {
+    "  <rte>",                                           // 1
+    "    <name>Trip</name>",                             // 2
+    "    <rtept lat=\"52.1\" lon=\"5.1\">",              // 3
+    "      <name>Home</name>",                           // 4
+    "      <extensions>",                                // 5
+    "        <gpxx:RoutePointExtension>",                // 6
+    "          <gpxx:rpt lat=\"52.11\" lon=\"5.11\"/>",  // 7
+    "        </gpxx:RoutePointExtension>",               // 8
+    "      </extensions>",                               // 9
+    "    </rtept>",                                      // 10
+    "    <rtept lat=\"52.2\" lon=\"5.2\">",              // 11
+    "      <name>Bend</name>",                           // 12
+    "      <extensions>",                                // 13
+    "        <gpxx:RoutePointExtension>",                // 14
+    "          <gpxx:rpt lat=\"52.21\" lon=\"5.21\"/>",  // 15
+    "        </gpxx:RoutePointExtension>",               // 16
+    "      </extensions>",                               // 17
+    "    </rtept>",                                      // 18
+    "    <rtept lat=\"52.3\" lon=\"5.3\">",              // 19
+    "      <name>Cafe</name>",                           // 20
+    "    </rtept>",                                      // 21
+    "  </rte>",                                          // 22
+};
+
+std::vector<GegevensRij> Rijen(const std::vector<std::string>& regels) {
+  std::vector<GegevensRij> rijen;
+  for (std::size_t i = 0; i < regels.size(); ++i) {
+    rijen.push_back({static_cast<std::uint32_t>(i + 1), regels[i], 0});
+  }
+  return rijen;
+}
+
+TEST(WaypointFilter, WorkedExampleMarksAndKeepWindow) {
+  Stores stores;
+  TestPlatform platform;
+  stores.waypoint.Voegtoe("Cafe");
+  WaypointFilter filter(2, stores, platform);
+  std::vector<GegevensRij> rijen = Rijen(kVoorbeeld);
+  std::vector<std::uint32_t> gemarkeerd;
+  for (GegevensRij& rij : rijen) {
+    filter(rij);
+    if (rij.Verwijderen != 0) {
+      gemarkeerd.push_back(rij.GegevensID);
+    }
+  }
+  EXPECT_EQ(gemarkeerd, (std::vector<std::uint32_t>{8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19}));
+  EXPECT_EQ(rijen[0].Tekst, " <rte>");  // one indentation blank less
+  const std::multimap<std::uint32_t, std::uint8_t> vensters{{16, 5}};
+  EXPECT_EQ(stores.nietWeg.Rijen(), vensters);
+  EXPECT_TRUE(platform.berichten.empty());
+
+  // The writer drops rows 8-10 and 12-14, turns row 11 into a route-following point of Home,
+  // keeps row 15 and keeps rows 16-20 through the window.
+  RivamoSchrijver schrijver(false, stores.nietWeg);
+  std::vector<std::string> geschreven;
+  for (GegevensRij& rij : rijen) {
+    if (schrijver(rij)) {
+      geschreven.push_back(rij.Tekst);
+    }
+  }
+  const std::vector<std::string> verwacht = {
+      " <rte>",       "    <name>Trip_RV</name>",
+      kVoorbeeld[2],  kVoorbeeld[3],
+      kVoorbeeld[4],  kVoorbeeld[5],
+      kVoorbeeld[6],  "          <gpxx:rpt lat=\"52.2\" lon=\"5.2\"/>",
+      kVoorbeeld[14], kVoorbeeld[15],
+      kVoorbeeld[16], kVoorbeeld[17],
+      kVoorbeeld[18], kVoorbeeld[19],
+      kVoorbeeld[20], kVoorbeeld[21],
+  };
+  EXPECT_EQ(geschreven, verwacht);
+}
+
+// A route of start, one shaping point and finish, none a waypoint: the finish survives through
+// the 25-row window added at "</rte>".
+TEST(WaypointFilter, LastPointProtectedAtRouteEnd) {
+  Stores stores;
+  TestPlatform platform;
+  std::vector<std::string> regels(kVoorbeeld.begin(), kVoorbeeld.begin() + 18);
+  regels.insert(regels.end(), {"    <rtept lat=\"52.3\" lon=\"5.3\">", "      <name>End</name>",
+                               "      <extensions>", "        <gpxx:RoutePointExtension>",
+                               "        </gpxx:RoutePointExtension>", "      </extensions>",
+                               "    </rtept>", "  </rte>"});
+  std::vector<GegevensRij> rijen = Rijen(regels);
+  WaypointFilter filter(2, stores, platform);
+  for (GegevensRij& rij : rijen) {
+    filter(rij);
+  }
+  const std::multimap<std::uint32_t, std::uint8_t> vensters{{16, 25}};
+  EXPECT_EQ(stores.nietWeg.Rijen(), vensters);
+  RivamoSchrijver schrijver(false, stores.nietWeg);
+  std::string uit;
+  for (GegevensRij& rij : rijen) {
+    if (schrijver(rij)) {
+      uit += rij.Tekst + "\n";
+    }
+  }
+  EXPECT_NE(uit.find("<rtept lat=\"52.3\" lon=\"5.3\">"), std::string::npos) << uit;
+  EXPECT_NE(uit.find("<name>End</name>"), std::string::npos);
+  EXPECT_EQ(uit.find("<name>Bend</name>"), std::string::npos);
+}
+
+TEST(WaypointFilter, LineRepairs) {
+  struct Geval {
+    int indeling;
+    std::string regel;
+    std::string verwacht;
+  };
+  const std::string lang(1200, 'x');
+  const std::vector<Geval> gevallen = {
+      {2, "  <metadata>", " <metadata>"},
+      {2, "\n  <rte>", "  <rte>"},  // layout 1: the empty line's line feed goes
+      {2, "    <wpt lat=\"1\" lon=\"2\">" + lang,
+       ("   <wpt lat=\"1\" lon=\"2\">" + lang).substr(0, 990)},
+      {1, "    <cmt>Turn left --", "    <cmt>Turn left --" + std::string(990 - 21, ' ') + "</cmt>"},
+      {2, "    <cmt>Turn left --", "    <cmt>Turn left --"},
+      {1, "    <desc>a</desc>", "    <desc>a</desc>"},
+      {2, "<gpxx:IsAutoNamed>true</gpxx:IsAutoNamed>",
+       "        <gpxx:IsAutoNamed>false</gpxx:IsAutoNamed>"},
+  };
+  for (const Geval& geval : gevallen) {
+    Stores stores;
+    TestPlatform platform;
+    WaypointFilter filter(geval.indeling, stores, platform);
+    GegevensRij rij{1, geval.regel, 0};
+    filter(rij);
+    EXPECT_EQ(rij.Tekst, geval.verwacht) << geval.regel;
+  }
+}
+
+TEST(WaypointFilter, DuplicateWaypointReportedAndWorkGoesOn) {
+  Stores stores;
+  TestPlatform platform;
+  WaypointFilter filter(2, stores, platform);
+  std::vector<GegevensRij> rijen = Rijen({"<wpt lat=\"1\" lon=\"1\">", "<name>Cafe</name>",
+                                          "<wpt lat=\"2\" lon=\"2\">", "<name>CAFE</name>"});
+  for (GegevensRij& rij : rijen) {
+    filter(rij);
+  }
+  ASSERT_EQ(platform.Titels(), std::vector<std::string>{"Fout: dubbele key"});
+  EXPECT_EQ(platform.berichten[0].Tekst,
+            "Als u dit record toevoegd wordt een dubbele ingang aangemaakt voor voor de key: "
+            "WAY:Naam_KEY");
+  EXPECT_TRUE(stores.waypoint.Bestaat("cafe"));
+  EXPECT_EQ(stores.waypoint.Aantal(), 1u);
+}
+
+TEST(RivamoSchrijver, KeepWindowEndsAfterRouteFollowingPoint) {
+  NietWeg nietWeg;
+  nietWeg.Voegtoe(1, 5);
+  RivamoSchrijver schrijver(false, nietWeg);
+  std::vector<GegevensRij> rijen = {
+      {1, "a", 1}, {2, "<gpxx:rpt lat=\"1\" lon=\"2\"/>", 1}, {3, "c", 1}, {4, "d", 0}};
+  std::vector<std::string> geschreven;
+  for (GegevensRij& rij : rijen) {
+    if (schrijver(rij)) {
+      geschreven.push_back(rij.Tekst);
+    }
+  }
+  EXPECT_EQ(geschreven, (std::vector<std::string>{"a", "<gpxx:rpt lat=\"1\" lon=\"2\"/>", "d"}));
+}
+
+TEST(RivamoSchrijver, RouteNamesAndConvertedPoints) {
+  NietWeg nietWeg;
+  struct Geval {
+    std::vector<GegevensRij> rijen;
+    std::vector<std::string> verwacht;
+  };
+  const std::vector<Geval> gevallen = {
+      // Every route gets the ending at its own first name line, even a route point's.
+      {{{1, "<rte>", 0},
+        {2, "<rtept lat=\"1\">", 0},
+        {3, "<name>P</name>", 0},
+        {4, "<rte>", 0},
+        {5, "<name>R2</name>", 0}},
+       {"<rte>", "<rtept lat=\"1\">", "<name>P_RV</name>", "<rte>", "<name>R2_RV</name>"}},
+      // A name line without "</" stays and ends the renaming.
+      {{{1, "<rte>", 0}, {2, "<name>Open", 0}, {3, "<name>Later</name>", 0}},
+       {"<rte>", "<name>Open", "<name>Later</name>"}},
+      // A converted point loses its indentation and is closed with "/>".
+      {{{1, "<rte>", 0}, {2, "        <rtept lat=\"1\" lon=\"2\">   ", 1}},
+       {"<rte>", "          <gpxx:rpt lat=\"1\" lon=\"2\"/>"}},
+  };
+  for (const Geval& geval : gevallen) {
+    RivamoSchrijver schrijver(false, nietWeg);
+    std::vector<std::string> geschreven;
+    for (GegevensRij rij : geval.rijen) {
+      if (schrijver(rij)) {
+        geschreven.push_back(rij.Tekst);
+      }
+    }
+    EXPECT_EQ(geschreven, geval.verwacht);
+  }
+}
+
+// The run and its stages against the scripted platform, in a folder of their own.
+class Run : public testing::Test {
+ protected:
+  void SetUp() override {
+    glo.Import = (map / "route.gpx").string();
+    glo.Export = (map / "new.gpx").string();
+    glo.LaatsteMap = map.Pad().string();
+    stores.WerkBestand = (map / "Rivamo.tmp").string();
+  }
+  void Bron(const std::string& inhoud) { SchrijfBestand(glo.Import, inhoud); }
+
+  TijdelijkeMap map;
+  Glo glo;
+  Stores stores;
+  TestPlatform platform;
+};
+
+std::string Regels(int aantal, const char* einde = "\r\n") {
+  std::string uit;
+  for (int i = 1; i <= aantal; ++i) {
+    uit += "<line" + std::to_string(i) + ">" + einde;
+  }
+  return uit;
+}
+
+TEST_F(Run, LayoutDetection) {
+  struct Geval {
+    std::string inhoud;
+    std::string indeling;
+  };
+  const std::vector<Geval> gevallen = {
+      {Regels(3, "\r\n"), "2"},
+      {Regels(3, "\n"), "1"},
+      {std::string(3001, 'x') + "\n" + Regels(3, "\n"), "2"},
+      {"<one line only>", "2"},
+      {"<one line>\n", "1"},
+  };
+  for (const Geval& geval : gevallen) {
+    Bron(geval.inhoud);
+    Gegevens::Verwijder(stores.WerkBestand);  // as the run does before each file
+    Stap1(glo, stores, platform);
+    EXPECT_EQ(glo.Indeling, geval.indeling) << geval.inhoud.substr(0, 40);
+  }
+}
+
+TEST_F(Run, WindowFormWithoutFileShowsOneMessageAndTouchesNothing) {
+  glo.Import.clear();
+  SchrijfBestand(glo.Export, "older");
+  EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Venster), Uitkomst::GeenBestand);
+  ASSERT_EQ(platform.Titels(), std::vector<std::string>{"Niets te doen..."});
+  EXPECT_EQ(platform.berichten[0].Tekst, "Geen bestand geselecteerd");
+  EXPECT_TRUE(glo.Export.empty());
+  EXPECT_TRUE(platform.passen.empty());
+  EXPECT_EQ(LeesBestand(map / "new.gpx"), "older");
+}
+
+TEST_F(Run, WindowFormMissingFolderMakesNoFolder) {
+  Bron(Regels(6));
+  glo.Taal = "EN";
+  glo.AfwijkendeDir = 1;
+  glo.LocatieNieuwBestand = (map / "missing").string();
+  EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Venster), Uitkomst::MapOntbreekt);
+  ASSERT_EQ(platform.Titels(), std::vector<std::string>{"ERROR"});
+  EXPECT_EQ(platform.berichten[0].Tekst, "Export folder not found...");
+  EXPECT_FALSE(fs::exists(map / "missing"));
+  EXPECT_TRUE(platform.statussen.empty());
+}
+
+TEST_F(Run, FailureTextsPerFormAndLanguage) {
+  struct Geval {
+    Vorm vorm;
+    const char* taal;
+    const char* titel;  // "" for no message
+    const char* deel;
+  };
+  const std::vector<Geval> gevallen = {
+      {Vorm::Venster, "EN", "ERROR", "mapsource version als source"},
+      {Vorm::Opdrachtregel, "EN", "ERROR", "mapsource version as source"},
+      {Vorm::Opdrachtregel, "NL", "FOUT", "Kies een andere mapsource versie als bron"},
+      {Vorm::Opdrachtregel, "FR", "", ""},
+  };
+  for (const Geval& geval : gevallen) {
+    Bron(Regels(3));
+    SchrijfBestand(glo.Export, "older");
+    glo.Import = (map / "route.gpx").string();
+    glo.Taal = geval.taal;
+    platform.berichten.clear();
+    EXPECT_EQ(Converteren(glo, stores, platform, geval.vorm), Uitkomst::Mislukt);
+    if (*geval.titel == '\0') {
+      EXPECT_TRUE(platform.berichten.empty());
+    } else {
+      ASSERT_EQ(platform.Titels(), std::vector<std::string>{geval.titel});
+      EXPECT_NE(platform.berichten[0].Tekst.find(geval.deel), std::string::npos);
+    }
+    EXPECT_FALSE(fs::exists(glo.Export));
+    EXPECT_EQ(glo.Import.empty(), geval.vorm == Vorm::Venster);
+  }
+}
+
+TEST_F(Run, StageWindowsInEnglishWithOriginalRoute) {
+  Bron(Regels(6));
+  glo.Taal = "EN";
+  glo.BeideRoutes = 1;
+  EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Opdrachtregel), Uitkomst::Geconverteerd);
+  EXPECT_EQ(platform.statussen, std::vector<std::string>{"determine gpx format"});
+  std::vector<std::string> regels;
+  for (const auto& pass : platform.passen) {
+    EXPECT_EQ(pass.teksten.Titel, "Progress...");
+    EXPECT_EQ(pass.teksten.Percentage, "0%");
+    EXPECT_EQ(pass.teksten.Annuleren, "&Cancel");
+    regels.push_back(pass.teksten.Regel);
+  }
+  EXPECT_EQ(regels, (std::vector<std::string>{"Reading gpx", "Filtering Waypoints", "Copy route",
+                                              "Writing file"}));
+}
+
+TEST_F(Run, StageLinesOfAListRunInDutch) {
+  glo.AantalBestanden = 2;
+  glo.BestandenTotaal = 3;
+  std::vector<std::string> regels;
+  for (std::uint8_t nr = 1; nr <= 3; ++nr) {
+    glo.BestandNr = nr;
+    Bron(Regels(6));
+    platform.passen.clear();
+    Converteren(glo, stores, platform, Vorm::Opdrachtregel);
+    ASSERT_EQ(platform.passen.size(), 3u);  // no original-route copy
+    EXPECT_EQ(platform.passen[0].teksten.Percentage, "0% Verwerkt");
+    EXPECT_EQ(platform.passen[1].teksten.Percentage, "0%");
+    regels.push_back(platform.passen[1].teksten.Regel);
+    EXPECT_EQ(platform.passen[0].stappen, 6u);  // rows numbered from 1 for every file
+  }
+  EXPECT_EQ(regels, (std::vector<std::string>{"Filteren Waypoints (bestand 1 van 3)",
+                                              "Filteren Waypoints (bestand 2 van 3)",
+                                              "Filteren Waypoints (bestand 3 van 3)"}));
+}
+
+TEST_F(Run, CancelledFilterStillWritesTheFile) {
+  Bron(LeesBestand(fs::path(RIVAMO_FIXTURES) / "in" / "route-crlf.gpx"));
+  platform.annuleerPass = 2;  // the filter
+  platform.annuleerNa = 3;
+  EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Opdrachtregel), Uitkomst::Geconverteerd);
+  const std::string uit = LeesBestand(glo.Export);
+  // The filter repaired its first three rows only; the rest are written unchanged.
+  EXPECT_NE(uit.find("\r\n <metadata>\r\n"), std::string::npos);
+  EXPECT_NE(uit.find("\r\n  <wpt lat=\"52.1000\""), std::string::npos);
+  EXPECT_NE(uit.find("<name>Shaping 1</name>"), std::string::npos);
+  EXPECT_NE(uit.find("</gpx>\r\n"), std::string::npos);
+}
+
+TEST_F(Run, ReaderCancelledEarlyFailsTheConversion) {
+  Bron(Regels(10));
+  platform.annuleerPass = 1;
+  platform.annuleerNa = 4;
+  EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Opdrachtregel), Uitkomst::Mislukt);
+  EXPECT_EQ(platform.Titels(), std::vector<std::string>{"FOUT"});
+}
+
+TEST_F(Run, OutputNamingTheSourceIsRefused) {
+  const std::string bron = Regels(6);
+  Bron(bron);
+  glo.Export = (map.Pad() / "." / "route.gpx").string();
+  EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Opdrachtregel), Uitkomst::BronIsDoel);
+  EXPECT_EQ(LeesBestand(glo.Import), bron);
+  EXPECT_TRUE(platform.passen.empty());
+}
+
+}  // namespace
+}  // namespace rivamo::test

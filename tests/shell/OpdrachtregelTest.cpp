@@ -1,0 +1,78 @@
+#include "shell/Opdrachtregel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../support/Bestanden.h"
+#include "shell/Naamgeving.h"
+
+namespace rivamo::test {
+namespace {
+
+TEST(Woorden, OptionValuesLowerCasedAndCut) {
+  struct Geval {
+    std::vector<std::string> woorden;
+    std::string tracks;
+    std::string orgRoute;
+  };
+  const std::vector<Geval> gevallen = {
+      {{"r.gpx", "TRACKS=NEE"}, "nee", ""},
+      {{"r.gpx", "out.gpx", "OrgRoute=Ja", "Tracks=Yes"}, "yes", "ja"},
+      {{"r.gpx", "Tracks=nonsense", "OrgRoute=nooit"}, "nonse", "nooi"},
+      {{"r.gpx", "Tracks=no", "Tracks=ja"}, "no", ""},  // the first word counts
+      {{"r.gpx", "/Tracks=no", "XTracks=no"}, "", ""},
+  };
+  for (const Geval& geval : gevallen) {
+    Glo glo;
+    LeesWoorden(glo, geval.woorden);
+    EXPECT_EQ(glo.TracksWaarde, geval.tracks) << geval.woorden[1];
+    EXPECT_EQ(glo.OrgRouteWaarde, geval.orgRoute) << geval.woorden[1];
+    EXPECT_EQ(glo.Parameter1, geval.woorden[0]);
+    EXPECT_EQ(glo.Parameter2, geval.woorden[1]);
+  }
+}
+
+TEST(Woorden, DestinationAndOptionsApplied) {
+  TijdelijkeMap map;
+  const std::string bron = (map / "Trip.GPX").string();
+  SchrijfBestand(bron, "x");
+  struct Geval {
+    std::vector<std::string> woorden;
+    std::string doel;
+    std::uint8_t trackUit;
+    std::uint8_t beideRoutes;
+  };
+  const std::string standaard = (map / "Trip").string() + " Rivamoged.gpx";
+  const std::vector<Geval> gevallen = {
+      {{bron}, standaard, 1, 1},  // the stored choices stay
+      {{bron, "out.gpx", "OrgRoute=nee"}, "out.gpx", 1, 0},
+      {{bron, "Tracks=yes"}, standaard, 0, 1},
+      {{bron, "/data/Tracks/out.gpx"}, standaard, 1, 1},
+      {{bron, "x.gpx", "OrgRoute=maybe", "Tracks=?"}, "x.gpx", 1, 1},
+  };
+  for (const Geval& geval : gevallen) {
+    Glo glo;
+    glo.TrackUit = 1;
+    glo.BeideRoutes = 1;
+    LeesWoorden(glo, geval.woorden);
+    ASSERT_TRUE(PasWoordenToe(glo));
+    EXPECT_EQ(glo.Import, bron);
+    EXPECT_EQ(glo.Export, geval.doel);
+    EXPECT_EQ(glo.TrackUit, geval.trackUit);
+    EXPECT_EQ(glo.BeideRoutes, geval.beideRoutes);
+  }
+}
+
+TEST(Naamgeving, CommandLineDefaultName) {
+  EXPECT_EQ(StandaardNaamOpdrachtregel("/r/a.gpx.gpx", "Rivamoged.gpx"), "/r/a Rivamoged.gpx");
+  EXPECT_EQ(StandaardNaamOpdrachtregel("/r/x.gpxdir/t.gpx", "Rivamoged.gpx"),
+            "/r/x Rivamoged.gpx");  // the cut falls inside the folder name
+  EXPECT_EQ(StandaardNaamOpdrachtregel("/r/Trip.GpX", "Rivamoged   "), "/r/Trip Rivamoged");
+  EXPECT_EQ(StandaardNaamOpdrachtregel("/r/route.txt", "Rivamoged.gpx"),
+            "/r/route.txt Rivamoged.gpx");
+}
+
+}  // namespace
+}  // namespace rivamo::test

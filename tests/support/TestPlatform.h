@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace rivamo::test {
+
+// A platform that records what the program shows and answers as a script says.
+class TestPlatform : public Platform {
+ public:
+  struct PassGezien {
+    PassTeksten teksten;
+    std::uint64_t stappen = 0;
+  };
+
+  int Toon(const Bericht& bericht) override {
+    berichten.push_back(bericht);
+    return antwoord != 0 ? antwoord : bericht.StandaardKnop;
+  }
+  void DraaiPass(Pass& pass, const PassTeksten& teksten) override {
+    PassGezien gezien{teksten, 0};
+    const bool annuleer = annuleerPass == static_cast<int>(passen.size()) + 1;
+    for (;;) {
+      if (annuleer && gezien.stappen == annuleerNa) {
+        break;
+      }
+      const Pass::Stap stap = pass.Volgende();
+      if (stap == Pass::Stap::Einde && gezien.stappen == 0) {
+        Toon(GeenRecordsBericht());
+      }
+      if (stap != Pass::Stap::Verder) {
+        break;
+      }
+      ++gezien.stappen;
+    }
+    passen.push_back(gezien);
+  }
+  void ToonStatus(std::string_view tekst, const std::function<void()>& werk) override {
+    statussen.emplace_back(tekst);
+    werk();
+  }
+  void ToonOpties(const std::string& taal) override { opties.push_back(taal); }
+
+  std::vector<std::string> Titels() const {
+    std::vector<std::string> uit;
+    for (const Bericht& b : berichten) {
+      uit.push_back(b.Titel);
+    }
+    return uit;
+  }
+
+  // Script: the button every message answers (0: its default button); the pass, counted from 1,
+  // that is cancelled after `annuleerNa` steps.
+  int antwoord = 0;
+  int annuleerPass = 0;
+  std::uint64_t annuleerNa = 0;
+
+  std::vector<Bericht> berichten;
+  std::vector<PassGezien> passen;
+  std::vector<std::string> statussen;
+  std::vector<std::string> opties;
+};
+
+}  // namespace rivamo::test
