@@ -6,6 +6,9 @@
 
 namespace rivamo {
 
+// Separates the folders of a path.
+inline constexpr char kPadScheiding = '/';
+
 // Longest GPX line a store holds.
 inline constexpr std::size_t kRegelBreedte = 3000;
 

@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include "platform/OptiesTeksten.h"
+#include "platform/Vensterregels.h"
 
 namespace rivamo {
 
-ConsolePlatform::ConsolePlatform() : ConsolePlatform(std::cout, std::cerr, ::isatty(2) != 0) {}
+ConsolePlatform::ConsolePlatform()
+    : ConsolePlatform(std::cin, std::cout, std::cerr, ::isatty(0) != 0, ::isatty(2) != 0) {}
 
 int ConsolePlatform::Toon(const Bericht& bericht) {
   std::string tekst = bericht.Tekst;
@@ -50,6 +52,47 @@ void ConsolePlatform::ToonStatus(std::string_view tekst, const std::function<voi
     fout_ << tekst << "\n" << std::flush;
   }
   werk();
+}
+
+std::string ConsolePlatform::KiesTaal() {
+  if (!invoerTerminal_) {
+    return "NL";
+  }
+  for (;;) {
+    fout_ << "Standaard taal / default language (NL, EN) [NL]: " << std::flush;
+    std::string antwoord;
+    if (!std::getline(in_, antwoord)) {
+      return "NL";
+    }
+    for (char& c : antwoord) {
+      if (c >= 'a' && c <= 'z') {
+        c = static_cast<char>(c - 32);
+      }
+    }
+    if (antwoord.empty() || antwoord == "NL") {
+      return "NL";
+    }
+    if (antwoord == "EN") {
+      return "EN";
+    }
+  }
+}
+
+std::string ConsolePlatform::GeefNaam(const std::string& taal) {
+  if (!invoerTerminal_) {
+    return "";
+  }
+  for (;;) {
+    fout_ << (taal == "EN" ? "Name converted file: " : "Naam geconverteerd bestand: ")
+          << std::flush;
+    std::string naam;
+    if (!std::getline(in_, naam)) {
+      return "";
+    }
+    if (!naam.empty()) {
+      return NaamMetGpx(naam);
+    }
+  }
 }
 
 void ConsolePlatform::ToonOpties(const std::string& taal) {

@@ -11,18 +11,24 @@ namespace rivamo {
 // A question takes its default button, the safe answer.
 class ConsolePlatform : public Platform {
  public:
-  ConsolePlatform(std::ostream& uit, std::ostream& fout, bool terminal)
-      : uit_(uit), fout_(fout), terminal_(terminal) {}
+  ConsolePlatform(std::istream& in, std::ostream& uit, std::ostream& fout, bool invoerTerminal,
+                  bool terminal)
+      : in_(in), uit_(uit), fout_(fout), invoerTerminal_(invoerTerminal), terminal_(terminal) {}
   ConsolePlatform();
 
   int Toon(const Bericht& bericht) override;
   void DraaiPass(Pass& pass, const PassTeksten& teksten) override;
   void ToonStatus(std::string_view tekst, const std::function<void()>& werk) override;
   void ToonOpties(const std::string& taal) override;
+  // Asked on the terminal when the input is one; otherwise the windows' untouched answers.
+  std::string KiesTaal() override;
+  std::string GeefNaam(const std::string& taal) override;
 
  private:
+  std::istream& in_;
   std::ostream& uit_;
   std::ostream& fout_;
+  bool invoerTerminal_;
   bool terminal_;
 };
 

@@ -50,6 +50,11 @@ class Platform {
   virtual void ToonStatus(std::string_view tekst, const std::function<void()>& werk) = 0;
   // The command-line options window, in the language `taal`.
   virtual void ToonOpties(const std::string& taal) = 0;
+  // The language window of the first start: "NL" or "EN".
+  virtual std::string KiesTaal() = 0;
+  // The name window: the name typed for the converted file, ".gpx" ensured (NaamMetGpx); empty
+  // when no name can be asked for.
+  virtual std::string GeefNaam(const std::string& taal) = 0;
   // Opens the main window and returns when it has closed; false when this platform has none.
   virtual bool ToonHoofdScherm(Glo& /*glo*/, Stores& /*stores*/) { return false; }
 };

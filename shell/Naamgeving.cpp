@@ -1,13 +1,128 @@
 #include "shell/Naamgeving.h"
 
+#include <filesystem>
+
 #include "engine/Tekst.h"
 
 namespace rivamo {
 
+namespace {
+
+// The characters before the first ".gpx", in any letter case; all of them when there is none.
+std::string VoorGpx(const std::string& tekst) {
+  return tekst.substr(0, KleineLetters(tekst).find(".gpx"));
+}
+
+std::string Map(const Glo& glo) {
+  return std::string(
+      ZonderBlanks(glo.AfwijkendeDir != 0 ? glo.LocatieNieuwBestand : glo.LaatsteMap));
+}
+
+// The default name with `achter` in place of the default text.
+std::string Naam(const Glo& glo, const std::string& achter) {
+  if (glo.AfwijkendeDir != 0) {
+    const std::size_t scheiding = glo.Import.rfind(kPadScheiding);
+    const std::string bestand =
+        scheiding == std::string::npos ? glo.Import : glo.Import.substr(scheiding + 1);
+    return std::string(ZonderBlanks(glo.LocatieNieuwBestand)) + kPadScheiding + VoorGpx(bestand) +
+           " " + achter;
+  }
+  return VoorGpx(glo.Import) + " " + achter;
+}
+
+bool Bestaat(const std::string& pad) {
+  std::error_code fout;
+  return !pad.empty() && std::filesystem::exists(pad, fout);
+}
+
+// Adds one to a number written in digits, however long.
+std::string PlusEen(std::string getal) {
+  for (std::size_t i = getal.size(); i-- > 0;) {
+    if (getal[i] != '9') {
+      ++getal[i];
+      return getal;
+    }
+    getal[i] = '0';
+  }
+  return "1" + getal;
+}
+
+}  // namespace
+
 std::string StandaardNaamOpdrachtregel(const std::string& import,
                                        const std::string& standaardNieuweNaam) {
-  const std::size_t gpx = KleineLetters(import).find(".gpx");
-  return import.substr(0, gpx) + " " + std::string(ZonderBlanks(standaardNieuweNaam));
+  return VoorGpx(import) + " " + std::string(ZonderBlanks(standaardNieuweNaam));
+}
+
+void StandaardNaam(Glo& glo) {
+  if (glo.AfwijkendeDir != 0 && ZonderBlanks(glo.Import).empty()) {
+    return;
+  }
+  if (glo.AfwijkendeDir == 0 && ZonderBlanks(glo.Import).empty()) {
+    glo.Export.clear();
+    return;
+  }
+  glo.Export = Naam(glo, std::string(ZonderBlanks(glo.StandaardNieuweNaam)));
+}
+
+std::string GenummerdeNaam(const Glo& glo) {
+  const std::string& naam = glo.Export;
+  const std::size_t scheiding = naam.rfind(kPadScheiding);
+  const std::size_t begin = scheiding == std::string::npos ? 0 : scheiding + 1;
+  const std::string klein = KleineLetters(naam);
+  // "..._<digits>.gpx" at the end of the file part: the number goes up by one.
+  if (klein.size() >= begin + 6 && klein.compare(klein.size() - 4, 4, ".gpx") == 0) {
+    std::size_t cijfers = naam.size() - 4;
+    while (cijfers > begin && naam[cijfers - 1] >= '0' && naam[cijfers - 1] <= '9') {
+      --cijfers;
+    }
+    if (cijfers < naam.size() - 4 && cijfers > begin && naam[cijfers - 1] == '_') {
+      return naam.substr(0, cijfers) + PlusEen(naam.substr(cijfers, naam.size() - 4 - cijfers)) +
+             ".gpx";
+    }
+  }
+  // The default text holds no ".gpx": its whole fixed width, blanks included, stands before
+  // the number.
+  std::string tekst = glo.StandaardNieuweNaam;
+  if (KleineLetters(tekst).find(".gpx") == std::string::npos) {
+    tekst.resize(30, ' ');
+  } else {
+    tekst = VoorGpx(tekst);
+  }
+  return Naam(glo, tekst + "_1.gpx");
+}
+
+void BestaatCheck(Glo& glo, Platform& platform) {
+  while (Bestaat(glo.Export)) {
+    const std::string pad(ZonderBlanks(glo.Export));
+    int antwoord = 0;
+    if (glo.Taal == "NL") {
+      antwoord = platform.Toon({"Let Op!", "Bestand bestaat al...||" + pad + "||Overschrijven?",
+                                Pictogram::Uitroepteken, "&Ja|&Nee", 2});
+    } else if (glo.Taal == "EN") {
+      antwoord = platform.Toon({"Question", "File already exists...||" + pad + "||Overwrite?",
+                                Pictogram::Uitroepteken, "&Yes | &No", 2});
+    } else {
+      return;  // no question can be asked in another language
+    }
+    if (antwoord == 1) {
+      return;
+    }
+    if (antwoord != 2) {
+      continue;
+    }
+    if (glo.AutomatischHernoemen == 1) {
+      glo.Export = GenummerdeNaam(glo);
+      continue;
+    }
+    const std::string naam = platform.GeefNaam(glo.Taal);
+    if (naam.empty()) {
+      // No name could be asked for: nothing is to be overwritten.
+      glo.Export.clear();
+      return;
+    }
+    glo.Export = Map(glo) + kPadScheiding + std::string(ZonderBlanks(naam));
+  }
 }
 
 }  // namespace rivamo

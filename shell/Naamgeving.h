@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/Glo.h"
+#include "platform/Platform.h"
+
 namespace rivamo {
 
 // The new file's name on the command line: the source path up to its first ".gpx" (in any letter
@@ -9,5 +12,16 @@ namespace rivamo {
 // name never names the source.
 std::string StandaardNaamOpdrachtregel(const std::string& import,
                                        const std::string& standaardNieuweNaam);
+
+// The main window's default name from `glo.Import` into `glo.Export`: in the source's folder, or
+// in the other folder when `glo.AfwijkendeDir` is set.
+void StandaardNaam(Glo& glo);
+
+// One numbering step: "_1" becomes "_2"; a name without a number gets the first one.
+std::string GenummerdeNaam(const Glo& glo);
+
+// When a file of the new name exists, asks whether to overwrite it; a no-answer gives a numbered
+// name or asks for one, and the new name is checked in turn.
+void BestaatCheck(Glo& glo, Platform& platform);
 
 }  // namespace rivamo

@@ -4,6 +4,8 @@
 #include "engine/run/Converteren.h"
 #include "engine/stores/Gegevens.h"
 #include "engine/stores/StoreFout.h"
+#include "platform/Ini.h"
+#include "shell/Instellingen.h"
 #include "shell/Opdrachtregel.h"
 
 namespace rivamo {
@@ -21,6 +23,7 @@ Bericht GeenBureaublad(const std::string& taal) {
           Pictogram::Informatie, "&OK", 1};
 }
 
+// Does exactly one of three things: the main window, the options, or one conversion.
 int Verdeel(Glo& glo, Stores& stores, Platform& platform) {
   if (glo.Parameter1.empty()) {
     if (platform.ToonHoofdScherm(glo, stores)) {
@@ -48,9 +51,8 @@ int Opstarten(Glo& glo, Stores& stores, Platform& platform,
   int code = kStoreFout;
   try {
     LeesWoorden(glo, woorden);
-    if (ZonderBlanks(glo.ProgrammaNaam).empty()) {
-      glo.ProgrammaNaam = "TAVO Killer";
-    }
+    // Read once at start; a command-line run and the options never write the settings.
+    LeesInstellingen(glo, Ini(), platform);
     code = Verdeel(glo, stores, platform);
   } catch (const StoreFout& fout) {
     platform.Toon(fout.Melding());

@@ -80,6 +80,14 @@ Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
                            "|Nothing was removed or written."));
     return Uitkomst::BronIsDoel;
   }
+  if (glo.Export.size() > kExportBreedte) {
+    Meld(glo, platform,
+         Info("FOUT", "De naam van het nieuwe bestand is langer dan 255 tekens:|" + glo.Export +
+                          "|Er is niets verwijderd of geschreven."),
+         Info("ERROR", "The name of the new file is longer than 255 characters:|" + glo.Export +
+                           "|Nothing was removed or written."));
+    return Uitkomst::NaamTeLang;
+  }
   VerwijderStores(glo, stores);
   if (vorm == Vorm::Venster) {
     const std::string map(

@@ -14,7 +14,11 @@ enum class Uitkomst {
   GeenBestand,   // window form: no file chosen
   MapOntbreekt,  // window form: the output folder does not exist
   BronIsDoel,    // the output would replace the source itself; nothing was touched
+  NaamTeLang,    // the output's name is longer than its 255 characters; nothing was touched
 };
+
+// The widest name of a new file; a longer one would have to be cut into another name.
+inline constexpr std::size_t kExportBreedte = 255;
 
 // Converts the file named by `glo.Import` into the file named by `glo.Export`, with the choices
 // `glo.TrackUit` and `glo.BeideRoutes`. Throws StoreFout when a store cannot be opened or created.

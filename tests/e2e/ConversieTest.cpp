@@ -102,5 +102,31 @@ TEST(Opties, AnyLetterCaseAndEitherLanguage) {
   }
 }
 
+// The stored choices hold unless an option word says otherwise for this run.
+TEST(Opties, StoredChoicesAndTheirOverrides) {
+  const std::string bron = LeesBestand(kFixtures / "in" / "route-crlf.gpx");
+  struct Rij {
+    const char* ini;
+    std::vector<std::string> woorden;
+    std::string verwacht;
+  };
+  const std::vector<Rij> rijen = {
+      {"[MAIN]\nNoTracks=1\n", {}, "route-crlf~notracks.gpx"},
+      {"[MAIN]\nNoTracks=1\nKeepOriginal=1\n", {"Tracks=ja"}, "route-crlf~keeporig.gpx"},
+      {"[MAIN]\nKeepOriginal=1\n", {"OrgRoute=no"}, "route-crlf~default.gpx"},
+      {"[MAIN]\nNoTracks=yes\n", {}, "route-crlf~default.gpx"},  // text reads as 0
+  };
+  for (const Rij& rij : rijen) {
+    TijdelijkeMap map;
+    SchrijfBestand(map / "route.gpx", bron);
+    SchrijfBestand(map / "Rivamo.INI", rij.ini);
+    std::vector<std::string> woorden{"route.gpx", "out.gpx"};
+    woorden.insert(woorden.end(), rij.woorden.begin(), rij.woorden.end());
+    EXPECT_EQ(Draai(map.Pad(), woorden).code, 0);
+    EXPECT_EQ(LeesBestand(map / "out.gpx"), LeesBestand(kFixtures / "out" / rij.verwacht))
+        << rij.ini;
+  }
+}
+
 }  // namespace
 }  // namespace rivamo::test

@@ -22,10 +22,11 @@ struct Geval {
   std::string inhoud;
   std::vector<std::string> woorden;
   int code;
-  const char* foutBevat;  // part of standard error
-  const char* uitBevat;   // part of standard output
-  const char* nieuw;      // file that must exist afterwards ("" for none)
-  const char* nietNieuw;  // file that must not exist afterwards ("" for none)
+  const char* foutBevat;      // part of standard error
+  const char* uitBevat;       // part of standard output
+  const char* nieuw;          // file that must exist afterwards ("" for none)
+  const char* nietNieuw;      // file that must not exist afterwards ("" for none)
+  const char* ini = nullptr;  // settings file in the current folder
 };
 
 void PrintTo(const Geval& geval, std::ostream* os) {
@@ -148,6 +149,74 @@ std::vector<Geval> Gevallen() {
        "route Rivamoged.gpx"},
       {"OverlongWordIsNoPath", "", "", {lang}, 2, "", "Bron [Doel]", "", ""},
       {"NoArgumentsWithoutDisplay", "", "", {}, 2, "grafisch bureaublad", "Bron [Doel]", "", ""},
+      // The shell hands words over whole: blanks and "/" do not split them.
+      {"NameWithBlanksIsOneWord",
+       "My Routes.gpx",
+       Route(),
+       {"My Routes.gpx"},
+       0,
+       "",
+       "",
+       "My Routes Rivamoged.gpx",
+       ""},
+      {"PathWithSlashesIsOneWord",
+       "route.gpx",
+       Route(),
+       {"./route.gpx"},
+       0,
+       "",
+       "",
+       "route Rivamoged.gpx",
+       ""},
+      {"EnglishFailureText",
+       "route.gpx",
+       VierRegels(),
+       {"route.gpx"},
+       1,
+       "Choose a different mapsource version as source",
+       "",
+       "",
+       "",
+       "[MAIN]\nLanguage=EN\n"},
+      {"EnglishOptions",
+       "",
+       "",
+       {"/?"},
+       0,
+       "",
+       "Tavo killer command line options",
+       "",
+       "",
+       "[main]\r\nlanguage=EN\r\n"},
+      {"DefaultTextWithoutGpx",
+       "route.gpx",
+       Route(),
+       {"route.gpx"},
+       0,
+       "",
+       "",
+       "route Rivamoged",
+       "",
+       "[MAIN]\nDefaultNewName=Rivamoged\n"},
+      {"OtherFolderNotUsedOnCommandLine",
+       "route.gpx",
+       Route(),
+       {"route.gpx"},
+       0,
+       "",
+       "",
+       "route Rivamoged.gpx",
+       "",
+       "[MAIN]\nDifferentDir=1\nLocationNewFile=/nonexistent\n"},
+      {"NameLongerThanItsWidth",
+       "route.gpx",
+       Route(),
+       {"route.gpx", std::string(150, 'n') + "/" + std::string(150, 'n')},
+       1,
+       "langer dan 255 tekens",
+       "",
+       "",
+       ""},
   };
 }
 
@@ -158,6 +227,9 @@ TEST_P(Opdrachtregel, ExitStatusMessageAndFiles) {
   TijdelijkeMap map;
   if (*geval.bron != '\0') {
     SchrijfBestand(map / geval.bron, geval.inhoud);
+  }
+  if (geval.ini != nullptr) {
+    SchrijfBestand(map / "Rivamo.INI", geval.ini);
   }
   const Afloop afloop = Draai(map.Pad(), geval.woorden);
   EXPECT_EQ(afloop.code, geval.code) << afloop.fout;
@@ -173,6 +245,12 @@ TEST_P(Opdrachtregel, ExitStatusMessageAndFiles) {
     EXPECT_EQ(LeesBestand(map / geval.bron), geval.inhoud);
   }
   EXPECT_FALSE(fs::exists(map / "Rivamo.tmp"));
+  // A command-line run never writes the settings.
+  if (geval.ini != nullptr) {
+    EXPECT_EQ(LeesBestand(map / "Rivamo.INI"), geval.ini);
+  } else {
+    EXPECT_FALSE(fs::exists(map / "Rivamo.INI"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Gevallen, Opdrachtregel, testing::ValuesIn(Gevallen()),

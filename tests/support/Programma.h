@@ -22,8 +22,9 @@ inline Afloop Draai(const std::filesystem::path& map, const std::vector<std::str
   const std::filesystem::path foutPad = map / ".stderr";
   const pid_t kind = ::fork();
   if (kind == 0) {
-    if (::chdir(map.c_str()) != 0 || !::freopen(uitPad.c_str(), "w", stdout) ||
-        !::freopen(foutPad.c_str(), "w", stderr)) {
+    // No terminal on the input: the program must never wait for an answer in a test.
+    if (::chdir(map.c_str()) != 0 || !::freopen("/dev/null", "r", stdin) ||
+        !::freopen(uitPad.c_str(), "w", stdout) || !::freopen(foutPad.c_str(), "w", stderr)) {
       ::_exit(127);
     }
     ::setenv("RIVAMO_UI", "console", 1);

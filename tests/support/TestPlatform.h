@@ -17,6 +17,11 @@ class TestPlatform : public Platform {
 
   int Toon(const Bericht& bericht) override {
     berichten.push_back(bericht);
+    if (!antwoorden.empty()) {
+      const int eerste = antwoorden.front();
+      antwoorden.erase(antwoorden.begin());
+      return eerste;
+    }
     return antwoord != 0 ? antwoord : bericht.StandaardKnop;
   }
   void DraaiPass(Pass& pass, const PassTeksten& teksten) override {
@@ -42,6 +47,19 @@ class TestPlatform : public Platform {
     werk();
   }
   void ToonOpties(const std::string& taal) override { opties.push_back(taal); }
+  std::string KiesTaal() override {
+    ++taalGevraagd;
+    return taal;
+  }
+  std::string GeefNaam(const std::string& /*taal*/) override {
+    ++naamGevraagd;
+    if (namen.empty()) {
+      return "";
+    }
+    std::string naam = namen.front();
+    namen.erase(namen.begin());
+    return naam;
+  }
 
   std::vector<std::string> Titels() const {
     std::vector<std::string> uit;
@@ -54,6 +72,9 @@ class TestPlatform : public Platform {
   // Script: the button every message answers (0: its default button); the pass, counted from 1,
   // that is cancelled after `annuleerNa` steps.
   int antwoord = 0;
+  std::vector<int> antwoorden;     // per message in turn, before `antwoord`
+  std::string taal = "NL";         // the language window's answer
+  std::vector<std::string> namen;  // the name window's answers in turn
   int annuleerPass = 0;
   std::uint64_t annuleerNa = 0;
 
@@ -61,6 +82,8 @@ class TestPlatform : public Platform {
   std::vector<PassGezien> passen;
   std::vector<std::string> statussen;
   std::vector<std::string> opties;
+  int taalGevraagd = 0;
+  int naamGevraagd = 0;
 };
 
 }  // namespace rivamo::test

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Glo.h"
+#include "platform/Ini.h"
+#include "platform/Platform.h"
+
+namespace rivamo {
+
+// The settings live in section "MAIN" of the settings file.
+inline constexpr const char* kSectie = "MAIN";
+
+// Reads every key once into the globals, asks for the language on a first start (`KiesTaal`)
+// and corrects what is missing or unknown.
+void LeesInstellingen(Glo& glo, const Ini& ini, Platform& platform);
+// `LastDirectory`, written the moment a GPX file is chosen.
+void SchrijfLaatsteMap(const Glo& glo, Ini& ini);
+// Every other key, when the main window closes; the obsolete `ConversionFrom` goes.
+void SchrijfInstellingen(const Glo& glo, Ini& ini);
+
+}  // namespace rivamo

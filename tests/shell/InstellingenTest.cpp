@@ -1,0 +1,90 @@
+#include "shell/Instellingen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../support/Bestanden.h"
+#include "../support/TestPlatform.h"
+
+namespace rivamo::test {
+namespace {
+
+struct Gelezen {
+  Glo glo;
+  int taalGevraagd = 0;
+};
+
+Gelezen Lees(const char* inhoud, const char* taalAntwoord = "EN") {
+  TijdelijkeMap map;
+  if (inhoud != nullptr) {
+    SchrijfBestand(map / "Rivamo.INI", inhoud);
+  }
+  TestPlatform platform;
+  platform.taal = taalAntwoord;
+  Gelezen gelezen;
+  LeesInstellingen(gelezen.glo, Ini("Rivamo.INI", map.Pad()), platform);
+  gelezen.taalGevraagd = platform.taalGevraagd;
+  return gelezen;
+}
+
+TEST(Instellingen, NoFileGivesDefaultsAndAsksTheLanguage) {
+  const Gelezen g = Lees(nullptr);
+  EXPECT_EQ(g.taalGevraagd, 1);
+  EXPECT_EQ(g.glo.Taal, "EN");
+  EXPECT_EQ(g.glo.ProgrammaNaam, "TAVO Killer");
+  EXPECT_EQ(g.glo.StandaardNieuweNaam, "Rivamoged.gpx");
+  EXPECT_EQ(g.glo.TrackUit, 0);
+  EXPECT_EQ(g.glo.BeideRoutes, 0);
+  EXPECT_EQ(g.glo.LaatsteMap, "");
+}
+
+TEST(Instellingen, ValuesCutAndCorrected) {
+  const std::string veertig(40, 'P');
+  const std::string inhoud = "[MAIN]\nProgramName=" + veertig +
+                             "\nLanguage=en\nNoTracks=yes\nKeepOriginal=1\nDifferentDir=257\n"
+                             "DefaultNewName=Rivamoged\nAutoRenumber=1\nLastDirectory=/routes\n"
+                             "LocationNewFile=" +
+                             std::string(160, 'L') + "\n";
+  const Gelezen g = Lees(inhoud.c_str());
+  EXPECT_EQ(g.taalGevraagd, 0);
+  EXPECT_EQ(g.glo.Taal, "NL");  // only "NL" and "EN" in capitals count
+  EXPECT_EQ(g.glo.ProgrammaNaam, std::string(25, 'P'));
+  EXPECT_EQ(g.glo.TrackUit, 0);
+  EXPECT_EQ(g.glo.BeideRoutes, 1);
+  EXPECT_EQ(g.glo.AfwijkendeDir, 1);  // kept in 8 bits
+  EXPECT_EQ(g.glo.StandaardNieuweNaam, "Rivamoged");
+  EXPECT_EQ(g.glo.AutomatischHernoemen, 1);
+  EXPECT_EQ(g.glo.LaatsteMap, "/routes");
+  EXPECT_EQ(g.glo.LocatieNieuwBestand, std::string(149, 'L'));
+}
+
+TEST(Instellingen, OtherLanguageValueGivesDutchWithoutAsking) {
+  const Gelezen g = Lees("[MAIN]\nLanguage=FR\n");
+  EXPECT_EQ(g.taalGevraagd, 0);
+  EXPECT_EQ(g.glo.Taal, "NL");
+}
+
+TEST(Instellingen, WritingAllKeepsTheRestAndDropsConversionFrom) {
+  TijdelijkeMap map;
+  SchrijfBestand(map / "Rivamo.INI",
+                 "[MAIN]\nConversionFrom=MapSource\nLanguage=en\nLastDirectory=/old\n"
+                 "[Mine]\n; mine\nA=1\n");
+  Ini ini("Rivamo.INI", map.Pad());
+  TestPlatform platform;
+  Glo glo;
+  LeesInstellingen(glo, ini, platform);
+  glo.TrackUit = 1;
+  glo.LaatsteMap = "/new";
+  SchrijfInstellingen(glo, ini);
+  EXPECT_EQ(LeesBestand(map / "Rivamo.INI"),
+            "[MAIN]\nLanguage=NL\nLastDirectory=/old\nNoTracks=1\nKeepOriginal=0\n"
+            "DefaultNewName=Rivamoged.gpx\nAutoRenumber=0\nProgramName=TAVO Killer\n"
+            "DifferentDir=0\nLocationNewFile=\n[Mine]\n; mine\nA=1\n");
+  SchrijfLaatsteMap(glo, ini);
+  EXPECT_EQ(ini.Lees("MAIN", "LastDirectory", ""), "/new");
+}
+
+}  // namespace
+}  // namespace rivamo::test

@@ -1,0 +1,154 @@
+#include "shell/Naamgeving.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../support/Bestanden.h"
+#include "../support/TestPlatform.h"
+
+namespace rivamo::test {
+namespace {
+
+TEST(Naamgeving, DefaultNameInEitherFolder) {
+  struct Rij {
+    std::string import;
+    std::uint8_t afwijkend;
+    std::string standaard;
+    std::string vorige;
+    std::string verwacht;
+  };
+  const std::vector<Rij> rijen = {
+      {"/Routes/Trip.GPX", 0, "Rivamoged.gpx", "", "/Routes/Trip Rivamoged.gpx"},
+      {"/Routes/Trip.GPX", 1, "Rivamoged.gpx", "", "/Out/Trip Rivamoged.gpx"},
+      {"/Routes/a.gpx.gpx", 0, "Rivamoged.gpx", "", "/Routes/a Rivamoged.gpx"},
+      {"/x.gpxdir/Trip.gpx", 0, "Rivamoged.gpx", "", "/x Rivamoged.gpx"},
+      {"/x.gpxdir/Trip.gpx", 1, "Rivamoged.gpx", "", "/Out/Trip Rivamoged.gpx"},
+      {"/Routes/Trip.gpx", 0, "Rivamoged", "", "/Routes/Trip Rivamoged"},
+      {"/Routes/route.txt", 1, "Rivamoged.gpx", "", "/Out/route.txt Rivamoged.gpx"},
+      {"", 0, "Rivamoged.gpx", "/old.gpx", ""},          // dialog cancelled
+      {"", 1, "Rivamoged.gpx", "/old.gpx", "/old.gpx"},  // the other folder keeps the old name
+  };
+  for (const Rij& rij : rijen) {
+    Glo glo;
+    glo.Import = rij.import;
+    glo.AfwijkendeDir = rij.afwijkend;
+    glo.LocatieNieuwBestand = "/Out";
+    glo.StandaardNieuweNaam = rij.standaard;
+    glo.Export = rij.vorige;
+    StandaardNaam(glo);
+    EXPECT_EQ(glo.Export, rij.verwacht) << rij.import;
+  }
+}
+
+TEST(Naamgeving, NumberingSteps) {
+  struct Rij {
+    std::string export_;
+    std::string standaard;
+    std::string verwacht;
+  };
+  const std::vector<Rij> rijen = {
+      {"/GPS_Data/Trip Rivamoged.gpx", "Rivamoged.gpx", "/GPS_Data/Trip Rivamoged_1.gpx"},
+      {"/r/Trip Rivamoged_1.gpx", "Rivamoged.gpx", "/r/Trip Rivamoged_2.gpx"},
+      {"/r/Trip Rivamoged_9.gpx", "Rivamoged.gpx", "/r/Trip Rivamoged_10.gpx"},
+      {"/r/Trip Rivamoged_10.GPX", "Rivamoged.gpx", "/r/Trip Rivamoged_11.gpx"},
+      {"/r/Trip Rivamoged_99999999999999999999.gpx", "Rivamoged.gpx",
+       "/r/Trip Rivamoged_100000000000000000000.gpx"},
+      {"/r_1/Trip Rivamoged.gpx", "Rivamoged.gpx", "/GPS_Data/Trip Rivamoged_1.gpx"},
+      // A default text without ".gpx" keeps its whole 30-character width before the number.
+      {"/GPS_Data/Trip Rivamoged", "Rivamoged",
+       "/GPS_Data/Trip Rivamoged" + std::string(21, ' ') + "_1.gpx"},
+  };
+  for (const Rij& rij : rijen) {
+    Glo glo;
+    glo.Import = "/GPS_Data/Trip.gpx";
+    glo.Export = rij.export_;
+    glo.StandaardNieuweNaam = rij.standaard;
+    EXPECT_EQ(GenummerdeNaam(glo), rij.verwacht) << rij.export_;
+  }
+}
+
+class Bestaat : public testing::Test {
+ protected:
+  void SetUp() override {
+    glo.Import = map.Pad("Trip.gpx");
+    glo.LaatsteMap = map.Pad().string();
+    StandaardNaam(glo);
+  }
+  TijdelijkeMap map;
+  Glo glo;
+  TestPlatform platform;
+};
+
+TEST_F(Bestaat, NoFileNoQuestion) {
+  BestaatCheck(glo, platform);
+  EXPECT_TRUE(platform.berichten.empty());
+  EXPECT_EQ(glo.Export, map.Pad("Trip Rivamoged.gpx"));
+}
+
+TEST_F(Bestaat, QuestionInEitherLanguage) {
+  SchrijfBestand(glo.Export, "x");
+  for (const char* taal : {"NL", "EN"}) {
+    glo.Taal = taal;
+    platform.berichten.clear();
+    platform.antwoorden = {1};
+    BestaatCheck(glo, platform);
+    ASSERT_EQ(platform.berichten.size(), 1u);
+    const Bericht& b = platform.berichten[0];
+    EXPECT_EQ(b.Icoon, Pictogram::Uitroepteken);
+    EXPECT_EQ(b.StandaardKnop, 2);
+    if (glo.Taal == "NL") {
+      EXPECT_EQ(b.Titel, "Let Op!");
+      EXPECT_EQ(b.Knoppen, "&Ja|&Nee");
+      EXPECT_EQ(b.Tekst, "Bestand bestaat al...||" + glo.Export + "||Overschrijven?");
+    } else {
+      EXPECT_EQ(b.Titel, "Question");
+      EXPECT_EQ(b.Knoppen, "&Yes | &No");
+      EXPECT_EQ(b.Tekst, "File already exists...||" + glo.Export + "||Overwrite?");
+    }
+  }
+  EXPECT_EQ(glo.Export, map.Pad("Trip Rivamoged.gpx"));  // yes: replaced by the conversion
+}
+
+TEST_F(Bestaat, NumberingOneStepPerNo) {
+  glo.AutomatischHernoemen = 1;
+  SchrijfBestand(map / "Trip Rivamoged.gpx", "x");
+  SchrijfBestand(map / "Trip Rivamoged_1.gpx", "x");
+  platform.antwoorden = {2, 0, 2};  // no, a closed box (asked again), no
+  BestaatCheck(glo, platform);
+  EXPECT_EQ(glo.Export, map.Pad("Trip Rivamoged_2.gpx"));
+  EXPECT_EQ(platform.berichten.size(), 3u);
+}
+
+TEST_F(Bestaat, NamePromptAskedAgainWhenTheNameExists) {
+  SchrijfBestand(map / "Trip Rivamoged.gpx", "x");
+  SchrijfBestand(map / "taken.gpx", "x");
+  platform.antwoorden = {2, 2};
+  platform.namen = {"taken.gpx", "Nieuw.gpx"};
+  BestaatCheck(glo, platform);
+  EXPECT_EQ(glo.Export, map.Pad("Nieuw.gpx"));
+  EXPECT_EQ(platform.naamGevraagd, 2);
+}
+
+TEST_F(Bestaat, NamePromptInTheOtherFolder) {
+  TijdelijkeMap ander;
+  glo.AfwijkendeDir = 1;
+  glo.LocatieNieuwBestand = ander.Pad().string();
+  StandaardNaam(glo);
+  SchrijfBestand(glo.Export, "x");
+  platform.antwoorden = {2};
+  platform.namen = {"Nieuw.gpx"};
+  BestaatCheck(glo, platform);
+  EXPECT_EQ(glo.Export, ander.Pad("Nieuw.gpx"));
+}
+
+TEST_F(Bestaat, NoNameGivenMeansNothingToWrite) {
+  SchrijfBestand(glo.Export, "x");
+  platform.antwoorden = {2};
+  BestaatCheck(glo, platform);
+  EXPECT_EQ(glo.Export, "");
+}
+
+}  // namespace
+}  // namespace rivamo::test
