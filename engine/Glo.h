@@ -12,8 +12,8 @@ struct Glo {
   std::string Import;                // GPX file to convert
   std::string Export;                // file to write
   std::uint8_t AantalBestanden = 1;  // 1 = one file, 2 = a list of files
-  std::uint8_t BestandNr = 0;
-  std::uint8_t BestandenTotaal = 0;
+  std::uint32_t BestandNr = 0;  // wide enough for lists of more than 255 files
+  std::uint32_t BestandenTotaal = 0;
   std::uint8_t TrackUit = 0;     // tracks are not copied
   std::uint8_t BeideRoutes = 0;  // the original route is kept beside the converted one
   std::string Taal = "NL";

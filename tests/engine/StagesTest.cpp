@@ -333,7 +333,7 @@ TEST_F(Run, StageLinesOfAListRunInDutch) {
   glo.AantalBestanden = 2;
   glo.BestandenTotaal = 3;
   std::vector<std::string> regels;
-  for (std::uint8_t nr = 1; nr <= 3; ++nr) {
+  for (std::uint32_t nr = 1; nr <= 3; ++nr) {
     glo.BestandNr = nr;
     Bron(Regels(6));
     platform.passen.clear();
