@@ -4,6 +4,7 @@
 #include "engine/run/Converteren.h"
 #include "engine/stores/Gegevens.h"
 #include "engine/stores/StoreFout.h"
+#include "engine/stores/WerkSlot.h"
 #include "platform/Ini.h"
 #include "shell/Instellingen.h"
 #include "shell/Opdrachtregel.h"
@@ -58,7 +59,11 @@ int Opstarten(Glo& glo, Stores& stores, Platform& platform,
     platform.Toon(fout.Melding());
     code = kStoreFout;
   }
-  Gegevens::Verwijder(stores.WerkBestand);
+  {
+    // Waits for a run of another process in this folder, whose work file this also is.
+    const WerkSlot slot(stores.WerkBestand);
+    Gegevens::Verwijder(stores.WerkBestand);
+  }
   return code;
 }
 

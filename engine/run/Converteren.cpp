@@ -5,6 +5,7 @@
 
 #include "engine/Tekst.h"
 #include "engine/stages/Stages.h"
+#include "engine/stores/WerkSlot.h"
 
 namespace rivamo {
 
@@ -40,10 +41,11 @@ Bericht Info(const std::string& titel, const std::string& tekst) {
   return {titel, tekst, Pictogram::Informatie, "&OK", 1};
 }
 
-// Removes the output file and the working stores, so the reader numbers from 1. A folder of the
-// output's name is not removed.
+// Removes the output file and the working stores, so the reader numbers from 1. Only a regular
+// file (or a link) of the output's name is removed, never a device.
 void VerwijderStores(const Glo& glo, Stores& stores) {
-  if (!glo.Export.empty()) {
+  std::error_code fout;
+  if (!glo.Export.empty() && !std::filesystem::is_character_file(glo.Export, fout)) {
     ::unlink(glo.Export.c_str());
   }
   Gegevens::Verwijder(stores.WerkBestand);
@@ -54,6 +56,37 @@ void VerwijderStores(const Glo& glo, Stores& stores) {
 bool MapBestaat(const std::string& map) {
   std::error_code fout;
   return !map.empty() && std::filesystem::is_directory(map, fout);
+}
+
+// Refuses what must never be removed or written: the source itself, a name cut to its width,
+// a source that is no file (a pipe or a device would never end), a destination that is a folder,
+// a pipe or a disk. A character device such as /dev/null may be written but is never removed.
+bool Geweigerd(const Glo& glo, Platform& platform) {
+  namespace fs = std::filesystem;
+  std::error_code fout;
+  const auto weiger = [&](const std::string& nl, const std::string& en, const std::string& pad) {
+    Meld(glo, platform, Info("FOUT", nl + ":|" + pad + "|Er is niets verwijderd of geschreven."),
+         Info("ERROR", en + ":|" + pad + "|Nothing was removed or written."));
+    return true;
+  };
+  if (ZelfdeBestand(glo.Import, glo.Export)) {
+    return weiger("Het doelbestand is het bronbestand zelf",
+                  "The destination is the source file itself", glo.Export);
+  }
+  if (glo.Export.size() > kExportBreedte) {
+    return weiger("De naam van het nieuwe bestand is langer dan 255 tekens",
+                  "The name of the new file is longer than 255 characters", glo.Export);
+  }
+  const fs::file_status bron = fs::status(glo.Import, fout);
+  if (fs::exists(bron) && !fs::is_regular_file(bron) && !fs::is_directory(bron)) {
+    return weiger("De bron is geen gewoon bestand", "The source is not a regular file", glo.Import);
+  }
+  const fs::file_status doel = fs::status(glo.Export, fout);
+  if (fs::exists(doel) && !fs::is_regular_file(doel) && !fs::is_character_file(doel)) {
+    return weiger("Het doel is geen gewoon bestand", "The destination is not a regular file",
+                  glo.Export);
+  }
+  return false;
 }
 
 }  // namespace
@@ -72,22 +105,11 @@ Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
     glo.Export.clear();
     return Uitkomst::GeenBestand;
   }
-  if (ZelfdeBestand(glo.Import, glo.Export)) {
-    Meld(glo, platform,
-         Info("FOUT", "Het doelbestand is het bronbestand zelf:|" + glo.Export +
-                          "|Er is niets verwijderd of geschreven."),
-         Info("ERROR", "The destination is the source file itself:|" + glo.Export +
-                           "|Nothing was removed or written."));
-    return Uitkomst::BronIsDoel;
+  if (Geweigerd(glo, platform)) {
+    return Uitkomst::Geweigerd;
   }
-  if (glo.Export.size() > kExportBreedte) {
-    Meld(glo, platform,
-         Info("FOUT", "De naam van het nieuwe bestand is langer dan 255 tekens:|" + glo.Export +
-                          "|Er is niets verwijderd of geschreven."),
-         Info("ERROR", "The name of the new file is longer than 255 characters:|" + glo.Export +
-                           "|Nothing was removed or written."));
-    return Uitkomst::NaamTeLang;
-  }
+  // Another run in the same folder finishes first: the work file is one per folder.
+  const WerkSlot slot(stores.WerkBestand);
   VerwijderStores(glo, stores);
   if (vorm == Vorm::Venster) {
     const std::string map(

@@ -13,8 +13,9 @@ enum class Uitkomst {
   Mislukt,       // the failure message was shown, or a line of the new file could not be written
   GeenBestand,   // window form: no file chosen
   MapOntbreekt,  // window form: the output folder does not exist
-  BronIsDoel,    // the output would replace the source itself; nothing was touched
-  NaamTeLang,    // the output's name is longer than its 255 characters; nothing was touched
+  // The source or the new file's name was refused (the source itself, a name longer than its
+  // width, not a regular file); nothing was removed or written.
+  Geweigerd,
 };
 
 // The widest name of a new file; a longer one would have to be cut into another name.

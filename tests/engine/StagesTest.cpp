@@ -374,7 +374,7 @@ TEST_F(Run, OutputNamingTheSourceIsRefused) {
   const std::string bron = Regels(6);
   Bron(bron);
   glo.Export = (map.Pad() / "." / "route.gpx").string();
-  EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Opdrachtregel), Uitkomst::BronIsDoel);
+  EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Opdrachtregel), Uitkomst::Geweigerd);
   EXPECT_EQ(LeesBestand(glo.Import), bron);
   EXPECT_TRUE(platform.passen.empty());
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <atomic>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,18 +16,37 @@ struct Afloop {
   int code = -1;
   std::string uit;   // standard output
   std::string fout;  // standard error
+  long pieKB = 0;    // peak resident memory
 };
 
-// Runs the real program in `map` with these words, on the console platform.
-inline Afloop Draai(const std::filesystem::path& map, const std::vector<std::string>& woorden) {
-  const std::filesystem::path uitPad = map / ".stdout";
-  const std::filesystem::path foutPad = map / ".stderr";
-  const pid_t kind = ::fork();
-  if (kind == 0) {
+struct DraaiOpties {
+  // Run as the unprivileged user "nobody" when the tests run as root, so that file permissions
+  // apply to the program as they do to a user.
+  bool alsNiemand = false;
+};
+
+struct Gestart {
+  pid_t pid = -1;
+  std::filesystem::path uitPad;
+  std::filesystem::path foutPad;
+};
+
+// Starts the real program in `map` with these words, on the console platform, without waiting.
+inline Gestart Start(const std::filesystem::path& map, const std::vector<std::string>& woorden,
+                     const DraaiOpties& opties = {}) {
+  static std::atomic<int> teller{0};
+  const std::string nr = std::to_string(teller++);
+  Gestart gestart{-1, map / (".stdout" + nr), map / (".stderr" + nr)};
+  gestart.pid = ::fork();
+  if (gestart.pid == 0) {
     // No terminal on the input: the program must never wait for an answer in a test.
     if (::chdir(map.c_str()) != 0 || !::freopen("/dev/null", "r", stdin) ||
-        !::freopen(uitPad.c_str(), "w", stdout) || !::freopen(foutPad.c_str(), "w", stderr)) {
+        !::freopen(gestart.uitPad.c_str(), "w", stdout) ||
+        !::freopen(gestart.foutPad.c_str(), "w", stderr)) {
       ::_exit(127);
+    }
+    if (opties.alsNiemand && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+      ::_exit(126);
     }
     ::setenv("RIVAMO_UI", "console", 1);
     std::vector<char*> argv;
@@ -39,15 +60,27 @@ inline Afloop Draai(const std::filesystem::path& map, const std::vector<std::str
     ::execv(programma.c_str(), argv.data());
     ::_exit(127);
   }
+  return gestart;
+}
+
+inline Afloop Wacht(const Gestart& gestart) {
   int status = 0;
-  ::waitpid(kind, &status, 0);
+  struct rusage gebruik {};
+  ::wait4(gestart.pid, &status, 0, &gebruik);
   Afloop afloop;
   afloop.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  afloop.uit = LeesBestand(uitPad);
-  afloop.fout = LeesBestand(foutPad);
-  std::filesystem::remove(uitPad);
-  std::filesystem::remove(foutPad);
+  afloop.uit = LeesBestand(gestart.uitPad);
+  afloop.fout = LeesBestand(gestart.foutPad);
+  afloop.pieKB = gebruik.ru_maxrss;
+  std::filesystem::remove(gestart.uitPad);
+  std::filesystem::remove(gestart.foutPad);
   return afloop;
+}
+
+// Runs the real program in `map` with these words and waits for it.
+inline Afloop Draai(const std::filesystem::path& map, const std::vector<std::string>& woorden,
+                    const DraaiOpties& opties = {}) {
+  return Wacht(Start(map, woorden, opties));
 }
 
 }  // namespace rivamo::test

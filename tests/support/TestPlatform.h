@@ -61,6 +61,24 @@ class TestPlatform : public Platform {
     return naam;
   }
 
+  std::string KiesBestand(const BestandsDialoog& dialoog) override {
+    dialogen.push_back(dialoog);
+    return Volgende(bestanden);
+  }
+  std::vector<std::string> KiesBestanden(const BestandsDialoog& dialoog) override {
+    dialogen.push_back(dialoog);
+    if (bestandenLijsten.empty()) {
+      return {};
+    }
+    std::vector<std::string> lijst = bestandenLijsten.front();
+    bestandenLijsten.erase(bestandenLijsten.begin());
+    return lijst;
+  }
+  std::string KiesMap(const std::string& tekst, const std::string& startMap) override {
+    mapVragen.push_back({tekst, startMap});
+    return Volgende(mappen);
+  }
+
   std::vector<std::string> Titels() const {
     std::vector<std::string> uit;
     for (const Bericht& b : berichten) {
@@ -77,6 +95,10 @@ class TestPlatform : public Platform {
   std::vector<std::string> namen;  // the name window's answers in turn
   int annuleerPass = 0;
   std::uint64_t annuleerNa = 0;
+  // The dialogs' answers in turn; none left: cancelled.
+  std::vector<std::string> bestanden;                      // single file dialog
+  std::vector<std::vector<std::string>> bestandenLijsten;  // multiple file dialog
+  std::vector<std::string> mappen;                         // folder chooser
 
   std::vector<Bericht> berichten;
   std::vector<PassGezien> passen;
@@ -84,6 +106,22 @@ class TestPlatform : public Platform {
   std::vector<std::string> opties;
   int taalGevraagd = 0;
   int naamGevraagd = 0;
+  std::vector<BestandsDialoog> dialogen;
+  struct MapVraag {
+    std::string tekst;
+    std::string startMap;
+  };
+  std::vector<MapVraag> mapVragen;
+
+ private:
+  static std::string Volgende(std::vector<std::string>& antwoorden) {
+    if (antwoorden.empty()) {
+      return "";
+    }
+    std::string eerste = antwoorden.front();
+    antwoorden.erase(antwoorden.begin());
+    return eerste;
+  }
 };
 
 }  // namespace rivamo::test
