@@ -1,5 +1,8 @@
 #include "engine/stores/Gegevens.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,19 +15,101 @@ namespace rivamo {
 
 namespace {
 constexpr char kMerk[4] = {'R', 'V', 'G', '1'};
-constexpr long kKopGrootte = 8;
+constexpr std::size_t kKopGrootte = 8;
 constexpr std::size_t kBuffer = std::size_t{1} << 20;
 constexpr std::size_t kRijKop = 7;  // number (4), mark (1), length (2)
+constexpr std::size_t kGrootsteRij = kRijKop + kRegelBreedte;
+constexpr std::size_t kHaalBuffer = std::size_t{64} << 10;
 
-bool LeesKop(std::FILE* file, std::uint32_t& aantal) {
+bool LeesKop(int fd, std::uint32_t& aantal) {
   char kop[kKopGrootte];
-  if (std::fread(kop, 1, sizeof kop, file) != sizeof kop || std::memcmp(kop, kMerk, 4) != 0) {
+  if (::pread(fd, kop, sizeof kop, 0) != static_cast<ssize_t>(sizeof kop) ||
+      std::memcmp(kop, kMerk, 4) != 0) {
     return false;
   }
   std::memcpy(&aantal, kop + 4, 4);
   return true;
 }
+
+// Writes all bytes at `positie`; the errno value of a failure, 0 when none.
+int SchrijfAlles(int fd, const char* data, std::size_t lengte, std::uint64_t positie) {
+  while (lengte > 0) {
+    const ssize_t n = ::pwrite(fd, data, lengte, static_cast<off_t>(positie));
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      return n < 0 ? errno : EIO;
+    }
+    data += n;
+    lengte -= static_cast<std::size_t>(n);
+    positie += static_cast<std::uint64_t>(n);
+  }
+  return 0;
+}
+
+void SluitFd(int& fd, int& fout) {
+  if (fd >= 0) {
+    if (::close(fd) != 0 && fout == 0) {
+      fout = errno;
+    }
+    fd = -1;
+  }
+}
 }  // namespace
+
+void Gegevens::RijLezer::Start(int bestand, std::uint64_t vanaf, std::size_t grootte) {
+  fd = bestand;
+  positie = vanaf;
+  buffer.resize(grootte);
+  begin = eind = 0;
+  rij = nullptr;
+  rijLengte = 0;
+}
+
+// Makes at least `nodig` bytes available from `begin`; false when the file ends first. The
+// unread rest moves to the buffer's front, so the row last read is gone after this.
+bool Gegevens::RijLezer::Vul(std::size_t nodig) {
+  if (eind - begin >= nodig) {
+    return true;
+  }
+  if (begin > 0) {
+    std::memmove(buffer.data(), buffer.data() + begin, eind - begin);
+    eind -= begin;
+    begin = 0;
+  }
+  while (eind < nodig) {
+    const ssize_t n =
+        ::pread(fd, buffer.data() + eind, buffer.size() - eind, static_cast<off_t>(positie));
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      return false;
+    }
+    eind += static_cast<std::size_t>(n);
+    positie += static_cast<std::uint64_t>(n);
+  }
+  return true;
+}
+
+bool Gegevens::RijLezer::Lees(GegevensRij& uit) {
+  if (!Vul(kRijKop)) {
+    return false;
+  }
+  std::uint16_t lengte = 0;
+  std::memcpy(&lengte, buffer.data() + begin + 5, 2);
+  if (!Vul(kRijKop + lengte)) {
+    return false;
+  }
+  rij = buffer.data() + begin;
+  rijLengte = kRijKop + lengte;
+  std::memcpy(&uit.GegevensID, rij, 4);
+  uit.Verwijderen = static_cast<std::uint8_t>(rij[4]);
+  uit.Tekst.assign(rij + kRijKop, lengte);
+  begin += rijLengte;
+  return true;
+}
 
 Gegevens::Gegevens(std::string bestand) : bestand_(std::move(bestand)) {}
 
@@ -37,13 +122,19 @@ void Gegevens::Verwijder(const std::string& bestand) {
   std::remove((bestand + ".new").c_str());
 }
 
-void Gegevens::SchrijfKop(std::FILE* file) {
+void Gegevens::Fout(int fout) {
+  if (fout_ == 0) {
+    fout_ = fout != 0 ? fout : EIO;
+  }
+}
+
+void Gegevens::SchrijfKop(int fd) {
   char kop[kKopGrootte];
   std::memcpy(kop, kMerk, 4);
   std::memcpy(kop + 4, &aantal_, 4);
-  if ((std::fseek(file, 0, SEEK_SET) != 0 || std::fwrite(kop, 1, sizeof kop, file) != sizeof kop) &&
-      fout_ == 0) {
-    fout_ = errno != 0 ? errno : EIO;
+  const int fout = SchrijfAlles(fd, kop, sizeof kop, 0);
+  if (fout != 0) {
+    Fout(fout);
   }
 }
 
@@ -53,77 +144,73 @@ void Gegevens::Open(Modus modus) {
   fout_ = 0;
   aantal_ = 0;
   gelezen_ = 0;
-  heeftHuidig_ = false;
-  file_ = std::fopen(bestand_.c_str(), modus == Modus::Toevoegen ? "r+b" : "rb");
-  if (file_ == nullptr && errno != ENOENT) {
+  huidig_ = Huidig::Geen;
+  schrijfLengte_ = 0;
+  fd_ = ::open(bestand_.c_str(), modus == Modus::Toevoegen ? O_RDWR : O_RDONLY);
+  if (fd_ < 0 && errno != ENOENT) {
     throw OpenFout(bestand_, errno);
   }
-  if (file_ != nullptr && !LeesKop(file_, aantal_)) {
+  if (fd_ >= 0 && !LeesKop(fd_, aantal_)) {
     // A work file that is not ours (or was cut short) holds no rows we can use.
-    std::fclose(file_);
-    file_ = nullptr;
+    ::close(fd_);
+    fd_ = -1;
     std::remove(bestand_.c_str());
   }
-  if (file_ == nullptr) {
-    file_ = std::fopen(bestand_.c_str(), "w+b");
-    if (file_ == nullptr) {
+  if (fd_ < 0) {
+    fd_ = ::open(bestand_.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0666);
+    if (fd_ < 0) {
       throw AanmaakFout(bestand_, errno);
     }
     aantal_ = 0;
-    SchrijfKop(file_);
-    std::fflush(file_);
-    if (modus != Modus::Toevoegen) {
-      std::fseek(file_, kKopGrootte, SEEK_SET);
-    }
+    SchrijfKop(fd_);
   }
   if (modus == Modus::Toevoegen) {
-    schrijfBuffer_.resize(kBuffer);
-    std::setvbuf(file_, schrijfBuffer_.data(), _IOFBF, schrijfBuffer_.size());
-    std::fseek(file_, 0, SEEK_END);
+    struct stat st {};
+    schrijfFd_ = fd_;
+    schrijfPositie_ = ::fstat(fd_, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : kKopGrootte;
+    schrijfBuffer_.resize(kBuffer + 2 * kGrootsteRij);
     return;
   }
-  leesBuffer_.resize(kBuffer);
-  std::setvbuf(file_, leesBuffer_.data(), _IOFBF, leesBuffer_.size());
+  lezer_.Start(fd_, kKopGrootte, kBuffer);
   if (modus == Modus::Bijwerken) {
-    nieuw_ = std::fopen(Schaduw().c_str(), "wb");
-    if (nieuw_ == nullptr) {
+    nieuwFd_ = ::open(Schaduw().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (nieuwFd_ < 0) {
       const int fout = errno;
-      std::fclose(file_);
-      file_ = nullptr;
+      ::close(fd_);
+      fd_ = -1;
       throw AanmaakFout(bestand_, fout);
     }
-    schrijfBuffer_.resize(kBuffer);
-    std::setvbuf(nieuw_, schrijfBuffer_.data(), _IOFBF, schrijfBuffer_.size());
-    SchrijfKop(nieuw_);
+    schrijfFd_ = nieuwFd_;
+    schrijfPositie_ = kKopGrootte;
+    schrijfBuffer_.resize(kBuffer + 2 * kGrootsteRij);
+    SchrijfKop(nieuwFd_);
   }
 }
 
 int Gegevens::Close() {
-  if (file_ == nullptr) {
+  if (fd_ < 0) {
     return fout_;
   }
   if (modus_ == Modus::Toevoegen) {
-    SchrijfKop(file_);
+    Leeg();
+    SchrijfKop(fd_);
   } else if (modus_ == Modus::Bijwerken) {
     // Rows the pass did not get to (a cancel) go over unchanged.
     GegevensRij rij;
     while (Volgende(rij)) {
     }
-    if (heeftHuidig_) {
-      Schrijf(nieuw_, huidig_);
-      heeftHuidig_ = false;
-    }
-    SchrijfKop(nieuw_);
-    if (std::fclose(nieuw_) != 0 && fout_ == 0) {
-      fout_ = errno != 0 ? errno : EIO;
-    }
-    nieuw_ = nullptr;
+    Leeg();
+    SchrijfKop(nieuwFd_);
+    SluitFd(nieuwFd_, fout_);
   }
-  if (std::fclose(file_) != 0 && fout_ == 0) {
-    fout_ = errno != 0 ? errno : EIO;
-  }
-  file_ = nullptr;
+  SluitFd(fd_, fout_);
+  schrijfFd_ = -1;
   if (modus_ == Modus::Bijwerken) {
+    // Removed first: a rename over an existing file makes the file system write the new one
+    // to disk at once, and the pass would wait for that.
+    if (fout_ == 0) {
+      std::remove(bestand_.c_str());
+    }
     if (fout_ == 0 && std::rename(Schaduw().c_str(), bestand_.c_str()) != 0) {
       fout_ = errno;
     }
@@ -132,89 +219,103 @@ int Gegevens::Close() {
   return fout_;
 }
 
-void Gegevens::Schrijf(std::FILE* file, const GegevensRij& rij) {
-  const std::size_t lengte = rij.Tekst.size() < kRegelBreedte ? rij.Tekst.size() : kRegelBreedte;
-  char kop[kRijKop];
-  const auto lengte16 = static_cast<std::uint16_t>(lengte);
-  std::memcpy(kop, &rij.GegevensID, 4);
-  kop[4] = static_cast<char>(rij.Verwijderen);
-  std::memcpy(kop + 5, &lengte16, 2);
-  if ((std::fwrite(kop, 1, kRijKop, file) != kRijKop ||
-       std::fwrite(rij.Tekst.data(), 1, lengte, file) != lengte) &&
-      fout_ == 0) {
-    fout_ = errno != 0 ? errno : EIO;
+// Writes the held-back bytes once a megabyte has gathered; the buffer keeps room for two more
+// rows, so a row written after this always fits.
+void Gegevens::MaakRuimte() {
+  if (schrijfLengte_ >= kBuffer) {
+    Leeg();
   }
 }
 
-bool Gegevens::Lees(GegevensRij& rij) {
-  char kop[kRijKop];
-  if (std::fread(kop, 1, kRijKop, file_) != kRijKop) {
-    return false;
+void Gegevens::Leeg() {
+  if (schrijfLengte_ == 0 || schrijfFd_ < 0) {
+    return;
   }
-  std::uint16_t lengte = 0;
-  std::memcpy(&rij.GegevensID, kop, 4);
-  rij.Verwijderen = static_cast<std::uint8_t>(kop[4]);
-  std::memcpy(&lengte, kop + 5, 2);
-  rij.Tekst.resize(lengte);
-  return std::fread(rij.Tekst.data(), 1, lengte, file_) == lengte;
+  const int fout = SchrijfAlles(schrijfFd_, schrijfBuffer_.data(), schrijfLengte_, schrijfPositie_);
+  if (fout != 0) {
+    Fout(fout);
+  }
+  schrijfPositie_ += schrijfLengte_;
+  schrijfLengte_ = 0;
+}
+
+void Gegevens::Schrijf(std::uint32_t id, std::string_view tekst, std::uint8_t verwijderen) {
+  const std::size_t lengte = tekst.size() < kRegelBreedte ? tekst.size() : kRegelBreedte;
+  char* p = schrijfBuffer_.data() + schrijfLengte_;
+  const auto lengte16 = static_cast<std::uint16_t>(lengte);
+  std::memcpy(p, &id, 4);
+  p[4] = static_cast<char>(verwijderen);
+  std::memcpy(p + 5, &lengte16, 2);
+  std::memcpy(p + kRijKop, tekst.data(), lengte);
+  schrijfLengte_ += kRijKop + lengte;
+}
+
+void Gegevens::SchrijfRuw(const char* data, std::size_t lengte) {
+  std::memcpy(schrijfBuffer_.data() + schrijfLengte_, data, lengte);
+  schrijfLengte_ += lengte;
 }
 
 void Gegevens::Voegtoe(GegevensRij& rij) {
-  if (file_ == nullptr || modus_ != Modus::Toevoegen) {
+  if (fd_ < 0 || modus_ != Modus::Toevoegen) {
     return;
   }
   rij.GegevensID = ++aantal_;
-  Schrijf(file_, rij);
+  MaakRuimte();
+  Schrijf(rij.GegevensID, rij.Tekst, rij.Verwijderen);
 }
 
 bool Gegevens::Volgende(GegevensRij& rij) {
-  if (file_ == nullptr || modus_ == Modus::Toevoegen) {
+  if (fd_ < 0 || modus_ == Modus::Toevoegen) {
     return false;
   }
-  if (heeftHuidig_) {
-    Schrijf(nieuw_, huidig_);
-    heeftHuidig_ = false;
+  if (huidig_ == Huidig::Ongewijzigd) {
+    // Still in the read buffer: the next read may move it.
+    MaakRuimte();
+    SchrijfRuw(lezer_.rij, lezer_.rijLengte);
   }
-  if (gelezen_ >= aantal_ || !Lees(rij)) {
+  huidig_ = Huidig::Geen;
+  if (gelezen_ >= aantal_ || !lezer_.Lees(rij)) {
     return false;
   }
   ++gelezen_;
   if (modus_ == Modus::Bijwerken) {
-    huidig_ = rij;
-    heeftHuidig_ = true;
+    huidig_ = Huidig::Ongewijzigd;
+    huidigId_ = rij.GegevensID;
   }
   return true;
 }
 
 void Gegevens::Bijwerken(const GegevensRij& rij) {
-  if (heeftHuidig_) {
-    huidig_.Tekst = rij.Tekst;
-    KapAf(huidig_.Tekst, kRegelBreedte);
-    huidig_.Verwijderen = rij.Verwijderen;
+  if (huidig_ == Huidig::Geen) {
+    return;
   }
+  if (huidig_ == Huidig::Ongewijzigd) {
+    MaakRuimte();
+    huidigPositie_ = schrijfLengte_;
+    huidig_ = Huidig::Bijgewerkt;
+  } else {
+    schrijfLengte_ = huidigPositie_;  // the last update of a row counts
+  }
+  Schrijf(huidigId_, rij.Tekst, rij.Verwijderen);
 }
 
 bool Gegevens::Haal(std::uint32_t id, GegevensRij& rij) {
-  if (file_ == nullptr || id == 0 || id > aantal_) {
+  if (fd_ < 0 || id == 0 || id > aantal_) {
     rij = GegevensRij{};
     return false;
   }
-  std::fflush(file_);
-  const long terug = std::ftell(file_);
-  bool gevonden = false;
-  if (std::fseek(file_, kKopGrootte, SEEK_SET) == 0) {
-    while (Lees(rij)) {
-      if (rij.GegevensID == id) {
-        gevonden = true;
-        break;
-      }
+  if (modus_ == Modus::Toevoegen) {
+    Leeg();
+  }
+  RijLezer lezer;
+  lezer.Start(fd_, kKopGrootte, kHaalBuffer);
+  while (lezer.Lees(rij)) {
+    if (rij.GegevensID == id) {
+      return true;
     }
   }
-  std::fseek(file_, terug, SEEK_SET);
-  if (!gevonden) {
-    rij = GegevensRij{};
-  }
-  return gevonden;
+  rij = GegevensRij{};
+  return false;
 }
 
 }  // namespace rivamo

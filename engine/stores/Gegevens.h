@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rivamo {
@@ -16,7 +16,8 @@ struct GegevensRij {
 // The table of lines, on disk in the work file. Rows are numbered from 1 in the order they are
 // added, so reading the file front to back is the pass in key order. A pass that changes rows
 // writes the whole table anew beside the old one and puts it in its place when it closes, so
-// memory stays the same whatever the file's size.
+// memory stays the same whatever the file's size. Reads and writes go a megabyte at a time
+// through buffers of the table's own, never a system call per row.
 class Gegevens {
  public:
   enum class Modus { Toevoegen, Lezen, Bijwerken };
@@ -37,7 +38,7 @@ class Gegevens {
   bool Volgende(GegevensRij& rij);
   // Bijwerken: writes `rij` back over the row last read.
   void Bijwerken(const GegevensRij& rij);
-  // Any mode: the row with that number; false when there is none.
+  // Any mode: the row with that number as the work file holds it; false when there is none.
   bool Haal(std::uint32_t id, GegevensRij& rij);
   std::uint32_t Aantal() const { return aantal_; }
   std::uint32_t Gelezen() const { return gelezen_; }
@@ -47,21 +48,45 @@ class Gegevens {
   const std::string& Bestand() const { return bestand_; }
 
  private:
-  void Schrijf(std::FILE* file, const GegevensRij& rij);
-  bool Lees(GegevensRij& rij);
-  void SchrijfKop(std::FILE* file);
+  // Rows read from a file a buffer at a time; the row last read stays in the buffer until the
+  // next read.
+  struct RijLezer {
+    int fd = -1;
+    std::uint64_t positie = 0;  // file offset of the buffer's end
+    std::vector<char> buffer;
+    std::size_t begin = 0;
+    std::size_t eind = 0;
+    const char* rij = nullptr;  // the row last read, header included
+    std::size_t rijLengte = 0;
+
+    void Start(int bestand, std::uint64_t vanaf, std::size_t grootte);
+    bool Lees(GegevensRij& rij);
+    bool Vul(std::size_t nodig);
+  };
+
+  void Schrijf(std::uint32_t id, std::string_view tekst, std::uint8_t verwijderen);
+  void SchrijfRuw(const char* data, std::size_t lengte);
+  void MaakRuimte();
+  void Leeg();
+  void SchrijfKop(int fd);
+  void Fout(int fout);
   std::string Schaduw() const { return bestand_ + ".new"; }
 
   std::string bestand_;
   Modus modus_ = Modus::Lezen;
-  std::FILE* file_ = nullptr;
-  std::FILE* nieuw_ = nullptr;  // Bijwerken: the table being written anew
-  std::vector<char> leesBuffer_;
+  int fd_ = -1;
+  int nieuwFd_ = -1;  // Bijwerken: the table being written anew
+  int schrijfFd_ = -1;
+  std::uint64_t schrijfPositie_ = 0;  // file offset the held-back bytes go to
   std::vector<char> schrijfBuffer_;
+  std::size_t schrijfLengte_ = 0;
+  RijLezer lezer_;
   std::uint32_t aantal_ = 0;
   std::uint32_t gelezen_ = 0;
-  GegevensRij huidig_;  // Bijwerken: the row last read, written on at the next step
-  bool heeftHuidig_ = false;
+  // Bijwerken: the row last read is written at the next step, as read or as last updated.
+  enum class Huidig { Geen, Ongewijzigd, Bijgewerkt } huidig_ = Huidig::Geen;
+  std::uint32_t huidigId_ = 0;
+  std::size_t huidigPositie_ = 0;  // where its update starts in the write buffer
   int fout_ = 0;
 };
 

@@ -1,6 +1,8 @@
 #include "engine/stores/LineFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
 
@@ -31,6 +33,7 @@ void LineReader::Open(const std::string& pad) {
                  : 0;
   buffer_.resize(kLeesBuffer);
   pos_ = eind_ = 0;
+  tab_ = ctrlZ_ = kOnbekend;
   gelezen_ = 0;
   klaar_ = false;
 }
@@ -51,11 +54,51 @@ bool LineReader::Vul() {
   pos_ = 0;
   eind_ = n;
   gelezen_ += n;
+  tab_ = ctrlZ_ = kOnbekend;
   if (n == 0) {
     klaar_ = true;
     return false;
   }
   return true;
+}
+
+// Where the next tab or Ctrl-Z of the buffer is from `pos_` on; both are rare, so each is looked
+// up once per buffer and again only after it has been passed.
+std::size_t LineReader::Bijzonder() {
+  const char* buffer = buffer_.data();
+  if (tab_ == kOnbekend || tab_ < pos_) {
+    const void* t = std::memchr(buffer + pos_, '\t', eind_ - pos_);
+    tab_ = t != nullptr ? static_cast<std::size_t>(static_cast<const char*>(t) - buffer) : eind_;
+  }
+  if (ctrlZ_ == kOnbekend || ctrlZ_ < pos_) {
+    const void* z = std::memchr(buffer + pos_, kCtrlZ, eind_ - pos_);
+    ctrlZ_ = z != nullptr ? static_cast<std::size_t>(static_cast<const char*>(z) - buffer) : eind_;
+  }
+  return tab_ < ctrlZ_ ? tab_ : ctrlZ_;
+}
+
+// A full record skips the rest of its line: only its record end and a Ctrl-Z still count, so
+// this looks for the record end's first character alone. True when the record end was passed;
+// false at a Ctrl-Z or the buffer's end, with `vorigeEindTeken` telling whether the last byte
+// passed was the record end's first.
+bool LineReader::Overslaan(bool& vorigeEindTeken) {
+  Bijzonder();
+  const char* buffer = buffer_.data();
+  while (pos_ < ctrlZ_) {
+    if (vorigeEindTeken && buffer[pos_] == '\n') {
+      ++pos_;
+      return true;
+    }
+    const void* e = std::memchr(buffer + pos_, eindTeken_, ctrlZ_ - pos_);
+    if (e == nullptr) {
+      pos_ = ctrlZ_;
+      vorigeEindTeken = false;
+      break;
+    }
+    pos_ = static_cast<std::size_t>(static_cast<const char*>(e) - buffer) + 1;
+    vorigeEindTeken = true;
+  }
+  return false;
 }
 
 bool LineReader::Volgende(std::string& tekst, bool& doorEinde) {
@@ -70,26 +113,34 @@ bool LineReader::Volgende(std::string& tekst, bool& doorEinde) {
       doorEinde = iets;
       return iets;
     }
+    // (A record end's first character that was the last one kept goes the normal way: it is
+    // taken back off.)
+    if (tekst.size() >= kRegelBreedte && !(vorigeEindTeken && vorigeBewaard) &&
+        Overslaan(vorigeEindTeken)) {
+      iets = true;
+      return true;
+    }
+    if (pos_ == eind_) {
+      continue;
+    }
     const char* begin = buffer_.data() + pos_;
     const char* einde = buffer_.data() + eind_;
-    const char* p = begin;
-    // Plain bytes go in a run at a time; the loop stops at the few bytes with a rule of their own.
-    while (p < einde) {
-      const char c = *p;
-      if (c == '\n' || c == '\t' || c == kCtrlZ || c == eindTeken_) {
-        break;
-      }
-      ++p;
-    }
+    // Plain bytes go in a run at a time, up to the next line feed, tab or Ctrl-Z. The first byte
+    // of the record end is plain until a line feed follows it.
+    const char* bijzonder = buffer_.data() + Bijzonder();
+    const void* lf = std::memchr(begin, '\n', static_cast<std::size_t>(bijzonder - begin));
+    const char* p = lf != nullptr ? static_cast<const char*>(lf) : bijzonder;
     if (p > begin) {
       const std::size_t n = static_cast<std::size_t>(p - begin);
-      if (tekst.size() < kRegelBreedte) {
-        const std::size_t ruimte = kRegelBreedte - tekst.size();
+      const std::size_t al = tekst.size();
+      if (al < kRegelBreedte) {
+        const std::size_t ruimte = kRegelBreedte - al;
         tekst.append(begin, n < ruimte ? n : ruimte);
       }
       kolom += n;
       iets = true;
-      vorigeEindTeken = false;
+      vorigeEindTeken = p[-1] == eindTeken_;
+      vorigeBewaard = al + n <= kRegelBreedte;
       pos_ += n;
     }
     if (p == einde) {
@@ -110,18 +161,18 @@ bool LineReader::Volgende(std::string& tekst, bool& doorEinde) {
       return true;
     }
     iets = true;
+    vorigeEindTeken = false;
     if (c == '\t') {
       const std::size_t blanks = 8 - kolom % 8;
-      for (std::size_t i = 0; i < blanks && tekst.size() < kRegelBreedte; ++i) {
-        tekst.push_back(' ');
+      if (tekst.size() < kRegelBreedte) {
+        const std::size_t ruimte = kRegelBreedte - tekst.size();
+        tekst.append(blanks < ruimte ? blanks : ruimte, ' ');
       }
       kolom += blanks;
-      vorigeEindTeken = false;
       continue;
     }
-    vorigeEindTeken = (c == eindTeken_);
-    vorigeBewaard = tekst.size() < kRegelBreedte;
-    if (vorigeBewaard) {
+    // A line feed that ends no record is a character of it.
+    if (tekst.size() < kRegelBreedte) {
       tekst.push_back(c);
     }
     ++kolom;
@@ -137,33 +188,65 @@ void LineWriter::Open(const std::string& pad) {
   fout_ = 0;
   struct stat st {};
   const bool bestond = ::stat(pad.c_str(), &st) == 0;
-  file_ = std::fopen(pad.c_str(), "ab");
-  if (file_ == nullptr) {
+  fd_ = ::open(pad.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0666);
+  if (fd_ < 0) {
     const int fout = errno;
     throw bestond ? OpenFout(pad, fout) : AanmaakFout(pad, fout);
   }
-  buffer_.resize(kSchrijfBuffer);
-  std::setvbuf(file_, buffer_.data(), _IOFBF, buffer_.size());
+  buffer_.resize(kSchrijfBuffer + kRegelBreedte + 2);
+  lengte_ = 0;
 }
 
 void LineWriter::Voegtoe(std::string_view tekst) {
-  if (file_ == nullptr) {
+  if (fd_ < 0) {
     return;
   }
   tekst = ZonderBlanks(tekst);
-  if ((std::fwrite(tekst.data(), 1, tekst.size(), file_) != tekst.size() ||
-       std::fwrite("\r\n", 1, 2, file_) != 2) &&
-      fout_ == 0) {
-    fout_ = errno != 0 ? errno : EIO;
+  if (tekst.size() > kRegelBreedte) {
+    // Longer than a record: written in full all the same, past the buffer.
+    Leeg();
+    Schrijf(tekst.data(), tekst.size());
+    tekst = tekst.substr(tekst.size());
+  }
+  char* p = buffer_.data() + lengte_;
+  std::memcpy(p, tekst.data(), tekst.size());
+  p[tekst.size()] = '\r';
+  p[tekst.size() + 1] = '\n';
+  lengte_ += tekst.size() + 2;
+  if (lengte_ >= kSchrijfBuffer) {
+    Leeg();
+  }
+}
+
+void LineWriter::Leeg() {
+  Schrijf(buffer_.data(), lengte_);
+  lengte_ = 0;
+}
+
+void LineWriter::Schrijf(const char* data, std::size_t over) {
+  while (over > 0) {
+    const ssize_t n = ::write(fd_, data, over);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      if (fout_ == 0) {
+        fout_ = n < 0 && errno != 0 ? errno : EIO;
+      }
+      break;
+    }
+    data += n;
+    over -= static_cast<std::size_t>(n);
   }
 }
 
 int LineWriter::Close() {
-  if (file_ != nullptr) {
-    if (std::fclose(file_) != 0 && fout_ == 0) {
+  if (fd_ >= 0) {
+    Leeg();
+    if (::close(fd_) != 0 && fout_ == 0) {
       fout_ = errno != 0 ? errno : EIO;
     }
-    file_ = nullptr;
+    fd_ = -1;
   }
   return fout_;
 }

@@ -33,6 +33,8 @@ class LineReader {
 
  private:
   bool Vul();
+  std::size_t Bijzonder();
+  bool Overslaan(bool& vorigeEindTeken);
 
   char eindTeken_;
   std::FILE* file_ = nullptr;
@@ -42,6 +44,9 @@ class LineReader {
   std::uint64_t gelezen_ = 0;
   std::uint64_t grootte_ = 0;
   bool klaar_ = false;  // end of file or Ctrl-Z seen
+  static constexpr std::size_t kOnbekend = ~std::size_t{0};
+  std::size_t tab_ = kOnbekend;  // next tab in the buffer, or the buffer's end
+  std::size_t ctrlZ_ = kOnbekend;
 };
 
 // Writes the new file: each record without its trailing blanks, then carriage return and line
@@ -60,8 +65,12 @@ class LineWriter {
   int Close();
 
  private:
-  std::FILE* file_ = nullptr;
-  std::vector<char> buffer_;
+  void Leeg();
+  void Schrijf(const char* data, std::size_t lengte);
+
+  int fd_ = -1;
+  std::vector<char> buffer_;  // held back until a megabyte has gathered
+  std::size_t lengte_ = 0;
   int fout_ = 0;
 };
 
