@@ -31,34 +31,118 @@ void Verkort(std::string& tekst) {
   tekst = tekst.size() > 1 ? tekst.substr(1, kKortBreedte) : std::string();
 }
 
-void Sluit(std::string& tekst, std::string_view open, std::string_view dicht) {
-  if (Bevat(tekst, open) && !Bevat(tekst, dicht)) {
-    tekst.resize(kKortBreedte, ' ');
-    tekst.append(dicht);
+// The tags the filter looks for, one bit each.
+enum Kenmerk : unsigned {
+  kWpt = 1u << 0,               // "<wpt"
+  kName = 1u << 1,              // "<name>"
+  kExtensieEinde = 1u << 2,     // "</gpxx:RoutePointExtension>"
+  kRpt = 1u << 3,               // "<gpxx:rpt"
+  kRteEinde = 1u << 4,          // "</rte>"
+  kMetadata = 1u << 5,          // "<metadata>"
+  kRte = 1u << 6,               // "<rte>"
+  kCmt = 1u << 7,               // "<cmt>"
+  kCmtEinde = 1u << 8,          // "</cmt>"
+  kDesc = 1u << 9,              // "<desc>"
+  kDescEinde = 1u << 10,        // "</desc>"
+  kIsAutoNamedTrue = 1u << 11,  // "<gpxx:IsAutoNamed>true"
+};
+
+bool BegintMet(std::string_view s, std::size_t positie, std::string_view deel) {
+  return s.compare(positie, deel.size(), deel) == 0;
+}
+
+// Which of the tags the line holds. Each starts with "<", so one walk over the line's "<"s
+// answers what a search per tag would.
+unsigned Kenmerken(std::string_view s) {
+  unsigned k = 0;
+  for (std::size_t i = s.find('<'); i != std::string_view::npos; i = s.find('<', i + 1)) {
+    if (i + 1 >= s.size()) {
+      break;
+    }
+    switch (s[i + 1]) {
+      case 'w':
+        k |= BegintMet(s, i, "<wpt") ? kWpt : 0u;
+        break;
+      case 'n':
+        k |= BegintMet(s, i, "<name>") ? kName : 0u;
+        break;
+      case 'g':
+        k |= BegintMet(s, i, "<gpxx:rpt") ? kRpt : 0u;
+        k |= BegintMet(s, i, "<gpxx:IsAutoNamed>true") ? kIsAutoNamedTrue : 0u;
+        break;
+      case 'm':
+        k |= BegintMet(s, i, "<metadata>") ? kMetadata : 0u;
+        break;
+      case 'r':
+        k |= BegintMet(s, i, "<rte>") ? kRte : 0u;
+        break;
+      case 'c':
+        k |= BegintMet(s, i, "<cmt>") ? kCmt : 0u;
+        break;
+      case 'd':
+        k |= BegintMet(s, i, "<desc>") ? kDesc : 0u;
+        break;
+      case '/':
+        k |= BegintMet(s, i, "</gpxx:RoutePointExtension>") ? kExtensieEinde : 0u;
+        k |= BegintMet(s, i, "</rte>") ? kRteEinde : 0u;
+        k |= BegintMet(s, i, "</cmt>") ? kCmtEinde : 0u;
+        k |= BegintMet(s, i, "</desc>") ? kDescEinde : 0u;
+        break;
+      default:
+        break;
+    }
+  }
+  return k;
+}
+
+// Answers "does the line hold this tag" from one walk over the line for as long as the line is
+// as read, and by a search once a repair has changed it.
+class Regel {
+ public:
+  explicit Regel(std::string& tekst) : tekst(tekst), kenmerken_(Kenmerken(tekst)) {}
+  bool Heeft(Kenmerk kenmerk, std::string_view deel) const {
+    return gewijzigd_ ? Bevat(tekst, deel) : (kenmerken_ & kenmerk) != 0;
+  }
+  void Gewijzigd() { gewijzigd_ = true; }
+
+  std::string& tekst;
+
+ private:
+  unsigned kenmerken_;
+  bool gewijzigd_ = false;
+};
+
+void Sluit(Regel& regel, Kenmerk open, std::string_view openTag, Kenmerk dicht,
+           std::string_view dichtTag) {
+  if (regel.Heeft(open, openTag) && !regel.Heeft(dicht, dichtTag)) {
+    regel.tekst.resize(kKortBreedte, ' ');
+    regel.tekst.append(dichtTag);
+    regel.Gewijzigd();
   }
 }
 
 }  // namespace
 
 void WaypointFilter::operator()(GegevensRij& rij) {
+  Regel regel(rij.Tekst);
   std::string& tekst = rij.Tekst;
-  if (Bevat(tekst, "<wpt")) {
+  if (regel.Heeft(kWpt, "<wpt")) {
     inWaypoint_ = true;
   }
-  if (inWaypoint_ && Bevat(tekst, "<name>")) {
+  if (inWaypoint_ && regel.Heeft(kName, "<name>")) {
     if (stores_.waypoint.Voegtoe(NaamOpRegel(tekst)) == Waypoint::Uitkomst::Dubbel) {
       platform_.Toon(DubbeleKeyBericht(Waypoint::kKeyNaam));
     }
     inWaypoint_ = false;
   }
-  if (Bevat(tekst, "</gpxx:RoutePointExtension>")) {
+  if (regel.Heeft(kExtensieEinde, "</gpxx:RoutePointExtension>")) {
     markeren_ = true;
     extensieEinde_ = rij.GegevensID;
   }
-  if (Bevat(tekst, "<gpxx:rpt")) {
+  if (regel.Heeft(kRpt, "<gpxx:rpt")) {
     markeren_ = false;
   }
-  if (markeren_ && Bevat(tekst, "<name>")) {
+  if (markeren_ && regel.Heeft(kName, "<name>")) {
     routepuntNaam_.assign(NaamOpRegel(tekst));
     vorigeExtensieEinde_ = extensieEinde_;
     if (stores_.waypoint.Bestaat(routepuntNaam_)) {
@@ -66,7 +150,7 @@ void WaypointFilter::operator()(GegevensRij& rij) {
       markeren_ = false;
     }
   }
-  if (markeren_ && Bevat(tekst, "</rte>")) {
+  if (markeren_ && regel.Heeft(kRteEinde, "</rte>")) {
     markeren_ = false;
     if (stores_.nietWeg.Aantal(vorigeExtensieEinde_) > 0) {
       stores_.nietWeg.Bijwerken(vorigeExtensieEinde_, 25);
@@ -75,21 +159,25 @@ void WaypointFilter::operator()(GegevensRij& rij) {
           extensieEinde_ - vorigeExtensieEinde_ > 25 ? extensieEinde_ : vorigeExtensieEinde_, 25);
     }
   }
-  if (Bevat(tekst, "<metadata>")) {
+  if (regel.Heeft(kMetadata, "<metadata>")) {
     Verkort(tekst);
+    regel.Gewijzigd();
   }
-  if (Bevat(tekst, "<wpt")) {
+  if (regel.Heeft(kWpt, "<wpt")) {
     Verkort(tekst);
+    regel.Gewijzigd();
   }
-  if (Bevat(tekst, "<rte>")) {
+  if (regel.Heeft(kRte, "<rte>")) {
     Verkort(tekst);
+    regel.Gewijzigd();
   }
   if (indeling_ == 1) {
-    Sluit(tekst, "<cmt>", "</cmt>");
-    Sluit(tekst, "<desc>", "</desc>");
+    Sluit(regel, kCmt, "<cmt>", kCmtEinde, "</cmt>");
+    Sluit(regel, kDesc, "<desc>", kDescEinde, "</desc>");
   }
-  if (Bevat(tekst, "<gpxx:IsAutoNamed>true")) {
+  if (regel.Heeft(kIsAutoNamedTrue, "<gpxx:IsAutoNamed>true")) {
     tekst = "        <gpxx:IsAutoNamed>false</gpxx:IsAutoNamed>";
+    regel.Gewijzigd();
   }
   if (markeren_) {
     rij.Verwijderen = 1;

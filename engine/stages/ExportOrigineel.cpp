@@ -15,6 +15,9 @@ void ExportOrigineel(Glo& glo, Stores& stores, Platform& platform) {
   bool klaar = false;
   // The pass visits every row, also after the copy's end, so its progress runs to the end.
   RijenPass pass(gegevens, [&](GegevensRij& rij) {
+    if (klaar) {
+      return;
+    }
     if (Bevat(rij.Tekst, "</gpx>") || Bevat(rij.Tekst, "<trk>")) {
       klaar = true;
     } else if (!klaar) {

@@ -14,7 +14,10 @@ bool RivamoSchrijver::operator()(GegevensRij& rij) {
   if (!beideRoutes_) {
     gestart_ = true;
   }
-  if (Bevat(tekst, "<rte>")) {
+  // Asked again below only when the line has changed in between.
+  const bool rte = Bevat(tekst, "<rte>");
+  bool gewijzigd = false;
+  if (rte) {
     gestart_ = true;
   } else if (!gestart_) {
     return false;
@@ -45,10 +48,11 @@ bool RivamoSchrijver::operator()(GegevensRij& rij) {
     werk_.append("/>");
     KapAf(werk_, kRegelBreedte);
     tekst.swap(werk_);
+    gewijzigd = true;
     rij.Verwijderen = 0;
     schrijven = true;
   }
-  if (Bevat(tekst, "<rte>")) {
+  if (gewijzigd ? Bevat(tekst, "<rte>") : rte) {
     naamWijzigen_ = true;
   }
   if (naamWijzigen_ && Bevat(tekst, "<name>")) {
