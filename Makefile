@@ -5,13 +5,25 @@ BUILD ?= build
 PACKAGES := cmake ninja-build g++ make libgtest-dev libgmock-dev
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all deps build run test clean
+SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TMP ?= $(shell test -d /dev/shm && echo /dev/shm || echo /tmp)
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+HARNESSES := RegelsFuzz ConversieFuzz IniFuzz
+SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+
+.PHONY: all deps install-packages build run test clean test-sanitize fuzz-deps fuzz-build \
+  fuzz-corpus fuzz fuzz-replay
 
 all: build
 
 deps:
+	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGES)"
+
+install-packages:
 	@missing=""; \
-	for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	for p in $(WANTED); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
 	  $(SUDO) apt-get update -qq && \
@@ -31,5 +43,77 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j2
 
+# The whole suite once more with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
+	cmake --build $(SANITIZE_BUILD) -j2
+	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j2
+
+fuzz-deps: deps
+	@$(MAKE) --no-print-directory install-packages WANTED="$(FUZZ_PACKAGES)"
+
+fuzz-build: fuzz-deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DRIVAMO_TESTS=OFF -DRIVAMO_WINDOWS=OFF -DRIVAMO_FUZZ=ON \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS) -fsanitize=fuzzer-no-link -O1" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
+	cmake --build $(FUZZ_BUILD) -j2 --target $(HARNESSES)
+
+# Each harness's corpus: the test fixtures and the inputs kept in fuzz/corpus.
+fuzz-corpus:
+	@for h in $(HARNESSES); do \
+	  c=$(FUZZ_BUILD)/corpus/$$h; mkdir -p $$c; \
+	  case $$h in IniFuzz) cp fuzz/corpus/ini/* $$c/ ;; \
+	    *) cp tests/e2e/fixtures/in/* fuzz/corpus/regels/* fuzz/corpus/conversie/* $$c/ 2>/dev/null || true ;; esac; \
+	done
+
+# Runs each harness for FUZZ_SECONDS; what it finds stays in build-fuzz/corpus.
+fuzz: fuzz-build fuzz-corpus
+	@for h in $(HARNESSES); do \
+	  echo "== $$h, $(FUZZ_SECONDS) s"; \
+	  TMPDIR=$(FUZZ_TMP) $(FUZZ_BUILD)/fuzz/$$h -max_total_time=$(FUZZ_SECONDS) -max_len=16384 \
+	    -print_final_stats=1 -artifact_prefix=$(abspath $(FUZZ_BUILD))/ \
+	    $(abspath $(FUZZ_BUILD))/corpus/$$h || exit 1; \
+	done
+
+# Replays every seed once: the kept crashes stay fixed.
+fuzz-replay: fuzz-build
+	@for h in $(HARNESSES); do \
+	  case $$h in IniFuzz) d=fuzz/corpus/ini ;; *) d="tests/e2e/fixtures/in fuzz/corpus/regels fuzz/corpus/conversie" ;; esac; \
+	  files=$$(find $$d -type f | sed "s|^|$(CURDIR)/|"); \
+	  echo "== $$h: $$(echo $$files | wc -w) inputs"; \
+	  TMPDIR=$(FUZZ_TMP) $(FUZZ_BUILD)/fuzz/$$h $$files > $(FUZZ_BUILD)/$$h-replay.log 2>&1 || \
+	    { cat $(FUZZ_BUILD)/$$h-replay.log; exit 1; }; \
+	done; echo "fuzz replay: every input passed"
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+
+# Benchmarks (bench/README.md): generates planner-style route files of 10 and 100 MiB once into
+# BENCH_DATA, times the console conversion against `cat file > copy` and a gpsbabel round trip
+# measured in the same run, then runs the micro-benchmarks of the hot paths. `bench-table`
+# gives the growth table of bench/README.md (1 to 500 MiB).
+BENCH_BUILD ?= $(BUILD)/bench-build
+BENCH_DATA ?= $(BUILD)/bench-data
+BENCH_PACKAGES := gpsbabel libbenchmark-dev
+BENCH_MB ?= 10,100
+BENCH_RUNS ?= 3
+BENCH_TARGETS := rivamo rivamo_genereer rivamo_meten rivamo_microbench
+
+.PHONY: bench bench-build bench-table
+bench-build: deps
+	@$(MAKE) --no-print-directory install-packages WANTED="$(BENCH_PACKAGES)"
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DRIVAMO_TESTS=OFF \
+	  -DRIVAMO_BENCH=ON
+	cmake --build $(BENCH_BUILD) -j2 --target $(BENCH_TARGETS)
+
+bench: bench-build
+	$(BENCH_BUILD)/bench/rivamo_meten --rivamo $(BENCH_BUILD)/rivamo --data $(BENCH_DATA) \
+	  --mb $(BENCH_MB) --runs $(BENCH_RUNS)
+	$(BENCH_BUILD)/bench/rivamo_microbench --benchmark_min_time=0.5
+
+bench-table: bench-build
+	$(BENCH_BUILD)/bench/rivamo_meten --rivamo $(BENCH_BUILD)/rivamo --data $(BENCH_DATA) \
+	  --tabel --mb 1,10,100,500 --runs $(BENCH_RUNS) --gpsbabel-tot 100
