@@ -95,6 +95,19 @@ std::string ConsolePlatform::GeefNaam(const std::string& taal) {
   }
 }
 
+std::string ConsolePlatform::KiesBestand(const BestandsDialoog& /*dialoog*/) {
+  return {};
+}
+
+std::vector<std::string> ConsolePlatform::KiesBestanden(const BestandsDialoog& /*dialoog*/) {
+  return {};
+}
+
+std::string ConsolePlatform::KiesMap(const std::string& /*tekst*/,
+                                     const std::string& /*startMap*/) {
+  return {};
+}
+
 void ConsolePlatform::ToonOpties(const std::string& taal) {
   uit_ << OptiesAlsTekst(taal) << std::flush;
 }

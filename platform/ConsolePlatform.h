@@ -23,6 +23,10 @@ class ConsolePlatform : public Platform {
   // Asked on the terminal when the input is one; otherwise the windows' untouched answers.
   std::string KiesTaal() override;
   std::string GeefNaam(const std::string& taal) override;
+  // No dialogs without a display: each is cancelled.
+  std::string KiesBestand(const BestandsDialoog& dialoog) override;
+  std::vector<std::string> KiesBestanden(const BestandsDialoog& dialoog) override;
+  std::string KiesMap(const std::string& tekst, const std::string& startMap) override;
 
  private:
   std::istream& in_;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Pass.h"
 
@@ -11,7 +12,7 @@ namespace rivamo {
 struct Glo;
 struct Stores;
 
-enum class Pictogram { Informatie, Uitroepteken, Vraag, Stop };
+enum class Pictogram { Informatie, Uitroepteken, Vraag, Stop, Geen };
 
 // A message box. "|" in Tekst is a line break; Knoppen lists the buttons separated by "|", each
 // with its "&" mnemonic.
@@ -37,6 +38,15 @@ inline Bericht GeenRecordsBericht() {
           Pictogram::Informatie, "&OK", 1};
 }
 
+// A file-open dialog: its title, the filter's name and pattern ("*.gpx"), and the folder it
+// starts in.
+struct BestandsDialoog {
+  std::string Titel;
+  std::string FilterNaam;
+  std::string Patroon;
+  std::string StartMap;
+};
+
 // The seam between the program and its surroundings: the desktop windows or the console.
 class Platform {
  public:
@@ -57,6 +67,15 @@ class Platform {
   virtual std::string GeefNaam(const std::string& taal) = 0;
   // Opens the main window and returns when it has closed; false when this platform has none.
   virtual bool ToonHoofdScherm(Glo& /*glo*/, Stores& /*stores*/) { return false; }
+  // The file dialog choosing one file: its full path, empty when cancelled.
+  virtual std::string KiesBestand(const BestandsDialoog& /*dialoog*/) { return {}; }
+  // The file dialog choosing several files: their full paths, none when cancelled.
+  virtual std::vector<std::string> KiesBestanden(const BestandsDialoog& /*dialoog*/) { return {}; }
+  // The folder chooser showing `tekst`, starting in `startMap`: the chosen folder, empty when
+  // cancelled.
+  virtual std::string KiesMap(const std::string& /*tekst*/, const std::string& /*startMap*/) {
+    return {};
+  }
 };
 
 }  // namespace rivamo
