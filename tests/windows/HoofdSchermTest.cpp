@@ -1,0 +1,266 @@
+#include "windows/HoofdScherm.h"
+
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <memory>
+
+#include "TestPlatform.h"
+#include "Vensterhulp.h"
+#include "platform/Ini.h"
+
+namespace rivamo::test {
+namespace {
+
+class HoofdSchermTest : public ::testing::Test {
+ protected:
+  HoofdSchermTest() {
+    glo.Taal = "NL";
+    glo.ProgrammaNaam = "TAVO Killer";
+    stores.WerkBestand = map.Pad("Rivamo.tmp");
+  }
+
+  std::unique_ptr<HoofdScherm> Open() {
+    auto venster = std::make_unique<HoofdScherm>(glo, stores, platform, Instellingen());
+    venster->show();
+    return venster;
+  }
+  Ini Instellingen() const { return Ini("Rivamo.INI", map.Pad()); }
+  std::string Instelling(const char* key) const {
+    return Instellingen().Lees("MAIN", key, "<geen>");
+  }
+  static std::string Uitvoer(const HoofdScherm& venster) {
+    return Kind<QPlainTextEdit>(&venster, "?GLO:EXPORT")->toPlainText().toStdString();
+  }
+  static std::vector<std::string> Lijst(const HoofdScherm& venster) {
+    std::vector<std::string> uit;
+    const auto* lijst = Kind<QListWidget>(&venster, "?BROWSE");
+    for (int i = 0; i < lijst->count(); ++i) {
+      uit.push_back(lijst->item(i)->text().toStdString());
+    }
+    return uit;
+  }
+
+  TijdelijkeMap map;
+  Glo glo;
+  Stores stores;
+  TestPlatform platform;
+};
+
+TEST_F(HoofdSchermTest, OneFileWhoseNewNameExistsAndTheAnswerIsNo) {
+  struct Geval {
+    std::uint8_t automatischHernoemen;
+    std::vector<std::string> namen;  // the name window's answers
+    std::string nieuw;
+  };
+  const std::vector<Geval> gevallen = {
+      {1, {}, "route Rivamoged_1.gpx"},
+      {0, {"Nieuw.gpx"}, "Nieuw.gpx"},
+  };
+  for (const Geval& geval : gevallen) {
+    TijdelijkeMap bron;
+    const std::string route = Voorbeeld(bron, "route.gpx");
+    SchrijfBestand(bron / "route Rivamoged.gpx", "oud");
+    glo.AutomatischHernoemen = geval.automatischHernoemen;
+    platform.bestanden = {route};
+    platform.antwoorden = {2};
+    platform.namen = geval.namen;
+    platform.berichten.clear();
+    platform.dialogen.clear();
+    auto venster = Open();
+
+    Klik(venster.get(), "?LOOKUPFILE");
+    EXPECT_EQ(Tekst(venster.get(), "?GLO:IMPORT"), route);
+    EXPECT_EQ(Uitvoer(*venster), bron.Pad(geval.nieuw));
+    ASSERT_EQ(platform.berichten.size(), 1u);
+    EXPECT_EQ(platform.berichten[0].Titel, "Let Op!");
+    ASSERT_EQ(platform.dialogen.size(), 1u);
+    EXPECT_EQ(platform.dialogen[0].Titel, "Selecteer GPX bestand voor import");
+    EXPECT_EQ(platform.dialogen[0].FilterNaam, "GPX bestanden");
+    EXPECT_EQ(platform.dialogen[0].Patroon, "*.gpx");
+    // The folder is written the moment the file is chosen.
+    EXPECT_EQ(Instelling("LastDirectory"), bron.Pad().string());
+
+    Klik(venster.get(), "?START");
+    EXPECT_FALSE(LeesBestand(bron / geval.nieuw).empty());
+    EXPECT_EQ(LeesBestand(bron / "route Rivamoged.gpx"), "oud");
+    EXPECT_EQ(Tekst(venster.get(), "?GLO:IMPORT"), "");
+    EXPECT_EQ(platform.statussen.back(), "Bepalen GPX indeling");
+  }
+}
+
+TEST_F(HoofdSchermTest, CancelledFileDialogEmptiesTheFieldAndKeepsTheLastFolder) {
+  glo.LaatsteMap = "/ergens";
+  Instellingen().Schrijf("MAIN", "LastDirectory", "/ergens");
+  glo.Import = "/oud/a.gpx";
+  auto venster = Open();
+  Klik(venster.get(), "?LOOKUPFILE");
+  EXPECT_EQ(platform.dialogen.at(0).StartMap, "/ergens");
+  EXPECT_EQ(Tekst(venster.get(), "?GLO:IMPORT"), "");
+  EXPECT_EQ(glo.Export, "");
+  EXPECT_EQ(Instelling("LastDirectory"), "/ergens");
+}
+
+TEST_F(HoofdSchermTest, ListOfFiles) {
+  const std::string a = Voorbeeld(map, "a.gpx");
+  const std::string b = Voorbeeld(map, "b.gpx");
+  const std::string c = Voorbeeld(map, "c.gpx");
+  const std::string lang = "/" + std::string(200, 'x') + ".gpx";
+  glo.AantalBestanden = 2;
+  auto venster = Open();
+  platform.bestandenLijsten = {{a, b}, {map.Pad("A.GPX"), c, lang}};
+  Klik(venster.get(), "?INSERT");
+  Klik(venster.get(), "?INSERT");
+  EXPECT_EQ(Lijst(*venster), (std::vector<std::string>{a, b, c, lang.substr(0, 149)}));
+  ASSERT_EQ(platform.berichten.size(), 1u);
+  EXPECT_EQ(platform.berichten[0].Titel, "FOUT");
+  EXPECT_EQ(platform.berichten[0].Tekst, "Bestand: " + map.Pad("A.GPX") + "||is al geselecteerd.");
+  EXPECT_EQ(platform.berichten[0].Icoon, Pictogram::Geen);
+  // The second dialog starts in the folder of the entry handled last, written at once.
+  EXPECT_EQ(platform.dialogen.at(1).Titel, "Selecteer GPX bestanden voor import");
+  EXPECT_EQ(platform.dialogen.at(1).StartMap, map.Pad().string());
+  EXPECT_EQ(Instelling("LastDirectory"), map.Pad().string());
+
+  auto* lijst = Kind<QListWidget>(venster.get(), "?BROWSE");
+  lijst->setCurrentRow(3);
+  Klik(venster.get(), "?DELETE");
+  lijst->setCurrentRow(1);
+  Klik(venster.get(), "?DELETE");
+  EXPECT_EQ(Lijst(*venster), (std::vector<std::string>{a, c}));
+
+  Klik(venster.get(), "?START");
+  EXPECT_FALSE(LeesBestand(map / "a Rivamoged.gpx").empty());
+  EXPECT_FALSE(LeesBestand(map / "c Rivamoged.gpx").empty());
+  EXPECT_FALSE(std::filesystem::exists(map / "b Rivamoged.gpx"));
+  EXPECT_EQ(glo.BestandenTotaal, 2u);
+  EXPECT_EQ(platform.passen.at(0).teksten.Regel, "Inlezen gpx (bestand 1 van 2)");
+  EXPECT_EQ(platform.passen.back().teksten.Regel, "Aanmaken bestand (bestand 2 van 2)");
+  EXPECT_EQ(Lijst(*venster), (std::vector<std::string>{a, c}));
+
+  Klik(venster.get(), "?ALLES");
+  EXPECT_TRUE(Lijst(*venster).empty());
+  Klik(venster.get(), "?DELETE");  // nothing to delete: nothing happens
+  platform.berichten.clear();
+  Klik(venster.get(), "?START");
+  ASSERT_EQ(platform.berichten.size(), 1u);
+  EXPECT_EQ(platform.berichten[0].Titel, "Niets te doen...");
+  EXPECT_EQ(platform.berichten[0].Tekst, "Geen bestand geselecteerd");
+}
+
+TEST_F(HoofdSchermTest, RadioGroupChoosesThePageAndEmptiesTheFileFields) {
+  const std::string route = Voorbeeld(map, "route.gpx");
+  stores.extraBestanden.Voegtoe(route);
+  platform.bestanden = {route};
+  auto venster = Open();
+  Klik(venster.get(), "?LOOKUPFILE");
+  ASSERT_EQ(glo.Export, map.Pad("route Rivamoged.gpx"));
+  auto* sheet = Kind<QStackedWidget>(venster.get(), "?SHEET1");
+
+  Klik(venster.get(), "?GLO:AANTALBESTANDEN:RADIO2");
+  EXPECT_EQ(sheet->currentWidget()->objectName(), "?TAB2");
+  EXPECT_EQ(glo.AantalBestanden, 2);
+  EXPECT_EQ(glo.Import, "");
+  EXPECT_EQ(Tekst(venster.get(), "?GLO:IMPORT"), "");
+  EXPECT_EQ(Uitvoer(*venster), "");
+  EXPECT_EQ(Lijst(*venster), std::vector<std::string>{route});
+
+  // The arrow keys select a radio button as a click does.
+  ASSERT_TRUE(Actief(*venster));
+  auto* radio2 = Kind<QRadioButton>(venster.get(), "?GLO:AANTALBESTANDEN:RADIO2");
+  radio2->setFocus();
+  QTest::keyClick(radio2, Qt::Key_Left);
+  EXPECT_EQ(sheet->currentWidget()->objectName(), "?TAB1");
+  EXPECT_EQ(glo.AantalBestanden, 1);
+  EXPECT_EQ(Lijst(*venster), std::vector<std::string>{route});
+}
+
+TEST_F(HoofdSchermTest, InsertAndDeleteKeys) {
+  const std::string route = Voorbeeld(map, "route.gpx");
+  auto venster = Open();
+  ASSERT_TRUE(Actief(*venster));
+  QTest::keyClick(venster.get(), Qt::Key_Insert);
+  ASSERT_EQ(platform.dialogen.size(), 1u);
+  EXPECT_EQ(platform.dialogen[0].Titel, "Selecteer GPX bestand voor import");
+
+  Klik(venster.get(), "?GLO:AANTALBESTANDEN:RADIO2");
+  platform.bestandenLijsten = {{route}};
+  QTest::keyClick(venster.get(), Qt::Key_Insert);
+  ASSERT_EQ(platform.dialogen.size(), 2u);
+  EXPECT_EQ(platform.dialogen[1].Titel, "Selecteer GPX bestanden voor import");
+  EXPECT_EQ(Lijst(*venster), std::vector<std::string>{route});
+
+  QTest::keyClick(Kind(venster.get(), "?BROWSE"), Qt::Key_Delete);
+  EXPECT_TRUE(Lijst(*venster).empty());
+}
+
+TEST_F(HoofdSchermTest, SettingsChangeTheLanguageAtOnceAndAnotherFolderEmptiesTheFile) {
+  const std::string route = Voorbeeld(map, "route.gpx");
+  platform.bestanden = {route};
+  platform.mappen = {map.Pad("uit")};
+  auto venster = Open();
+  Klik(venster.get(), "?LOOKUPFILE");
+  ASSERT_EQ(Tekst(venster.get(), "?GLO:IMPORT"), route);
+
+  BijModaal([](QWidget* instellingen) {
+    Klik(instellingen, "?LOC:AFWIJKENDEDIR:RADIO2");
+    Klik(instellingen, "?ZOEKEN");
+    Klik(instellingen, "?LOC:TAAL:RADIO2");
+    Klik(instellingen, "?OK");
+  });
+  Klik(venster.get(), "?INSTELLINGEN");
+  EXPECT_EQ(glo.Taal, "EN");
+  EXPECT_EQ(glo.LocatieNieuwBestand, map.Pad("uit"));
+  EXPECT_EQ(Tekst(venster.get(), "?GLO:IMPORT"), "");
+  EXPECT_EQ(Tekst(venster.get(), "?START"), "&Start conversion");
+  EXPECT_EQ(Tekst(venster.get(), "?TEKSTCONVERSIE"), "Conversion");
+  EXPECT_EQ(Tekst(venster.get(), "?VERSIE"), "Version 2.2");
+  EXPECT_EQ(venster->windowTitle(), "TAVO Killer");
+  // The name already formed stays.
+  EXPECT_EQ(Uitvoer(*venster), map.Pad("route Rivamoged.gpx"));
+  Klik(venster.get(), "?LOOKUPFILE");
+  EXPECT_EQ(platform.dialogen.back().Titel, "Select GPX file for import");
+  EXPECT_EQ(platform.dialogen.back().FilterNaam, "GPX files");
+}
+
+TEST_F(HoofdSchermTest, ClosingWritesEverySettingAndDropsTheObsoleteKey) {
+  Instellingen().Schrijf("MAIN", "ConversionFrom", "x");
+  glo.StandaardNieuweNaam = "Klaar.gpx";
+  glo.LocatieNieuwBestand = "/uit";
+  auto venster = Open();
+  Klik(venster.get(), "?GLO:TRACKUIT");
+  Klik(venster.get(), "?CLOSE");
+  EXPECT_FALSE(venster->isVisible());
+  const std::vector<std::pair<const char*, std::string>> verwacht = {
+      {"NoTracks", "1"},           {"KeepOriginal", "0"},       {"DefaultNewName", "Klaar.gpx"},
+      {"AutoRenumber", "0"},       {"Language", "NL"},          {"ProgramName", "TAVO Killer"},
+      {"DifferentDir", "0"},       {"LocationNewFile", "/uit"}, {"ConversionFrom", "<geen>"},
+      {"LastDirectory", "<geen>"},  // written only when a file is chosen
+  };
+  for (const auto& [key, waarde] : verwacht) {
+    EXPECT_EQ(Instelling(key), waarde) << key;
+  }
+}
+
+TEST_F(HoofdSchermTest, TextsInBothLanguages) {
+  const std::vector<std::vector<std::pair<const char*, std::string>>> talen = {
+      {{"?INSERT", "Bestanden &Toevoegen"},
+       {"?GLO:TRACKUIT", "Tracks niet kopi\xC3\xABren"},
+       {"?VERSIE", "Versie 2.2"}},
+      {{"?INSERT", "&Add files"},
+       {"?GLO:TRACKUIT", "Do not copy the tracks"},
+       {"?VERSIE", "Version 2.2"}},
+  };
+  for (std::size_t i = 0; i < talen.size(); ++i) {
+    glo.Taal = i == 0 ? "NL" : "EN";
+    auto venster = Open();
+    for (const auto& [naam, tekst] : talen[i]) {
+      EXPECT_EQ(Tekst(venster.get(), naam), tekst) << glo.Taal;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rivamo::test

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "Bestanden.h"
+
+namespace rivamo::test {
+namespace {
+
+bool OpPad(const std::string& programma) {
+  std::istringstream pad(std::getenv("PATH") != nullptr ? std::getenv("PATH") : "");
+  std::string map;
+  while (std::getline(pad, map, ':')) {
+    if (::access((map + "/" + programma).c_str(), X_OK) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The real program without arguments on a virtual display: its main window is found by its
+// title and closed with the close button's mnemonic, as a person would.
+TEST(Rook, MainWindowOpensAndItsClosingWritesTheSettings) {
+  if (!OpPad("xvfb-run")) {
+    GTEST_SKIP() << "xvfb-run is not installed";
+  }
+  ASSERT_TRUE(OpPad("xdotool")) << "xdotool is needed (make deps installs it)";
+  TijdelijkeMap map;
+  SchrijfBestand(map / "Rivamo.INI", "[MAIN]\nLanguage=NL\nConversionFrom=oud\n");
+  const std::string script =
+      "\"$0\" & programma=$!\n"
+      "venster=$(xdotool search --sync --onlyvisible --name '^TAVO Killer$' | head -n 1)\n"
+      "xdotool windowfocus --sync \"$venster\" key alt+s\n"
+      "wait $programma\n";
+  const pid_t kind = ::fork();
+  if (kind == 0) {
+    if (::chdir(map.Pad().c_str()) != 0) {
+      ::_exit(127);
+    }
+    ::unsetenv("RIVAMO_UI");
+    ::unsetenv("QT_QPA_PLATFORM");
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::execlp("timeout", "timeout", "120", "xvfb-run", "-a", "sh", "-c", script.c_str(),
+             RIVAMO_PROGRAMMA, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(kind, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+
+  const std::string ini = LeesBestand(map / "Rivamo.INI");
+  for (const char* key :
+       {"NoTracks=0", "KeepOriginal=0", "DefaultNewName=Rivamoged.gpx", "AutoRenumber=0",
+        "Language=NL", "ProgramName=TAVO Killer", "DifferentDir=0", "LocationNewFile="}) {
+    EXPECT_NE(ini.find(key), std::string::npos) << key << " in\n" << ini;
+  }
+  EXPECT_EQ(ini.find("ConversionFrom"), std::string::npos) << ini;
+  EXPECT_FALSE(std::filesystem::exists(map / "Rivamo.tmp"));
+}
+
+}  // namespace
+}  // namespace rivamo::test

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/Platform.h"
+
+namespace rivamo {
+
+class Statusvenster;
+class Voortgangsvenster;
+
+// The platform on a desktop display: every call is a window of its own (Qt Widgets). Needs a
+// QApplication.
+class DesktopPlatform : public Platform {
+ public:
+  int Toon(const Bericht& bericht) override;
+  void DraaiPass(Pass& pass, const PassTeksten& teksten) override;
+  void ToonStatus(std::string_view tekst, const std::function<void()>& werk) override;
+  // The options window comes later; until then its text goes to the standard output.
+  void ToonOpties(const std::string& taal) override;
+  std::string KiesTaal() override;
+  std::string GeefNaam(const std::string& taal) override;
+  bool ToonHoofdScherm(Glo& glo, Stores& stores) override;
+  std::string KiesBestand(const BestandsDialoog& dialoog) override;
+  std::vector<std::string> KiesBestanden(const BestandsDialoog& dialoog) override;
+  std::string KiesMap(const std::string& tekst, const std::string& startMap) override;
+
+  // Called with each progress window before its pass starts, and with each status window once
+  // it shows; tests watch and press Cancel through them.
+  std::function<void(Voortgangsvenster&)> bijVoortgang;
+  std::function<void(Statusvenster&)> bijStatus;
+};
+
+}  // namespace rivamo

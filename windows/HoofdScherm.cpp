@@ -1,0 +1,350 @@
+#include "windows/HoofdScherm.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QStackedWidget>
+
+#include "engine/Tekst.h"
+#include "engine/run/Converteren.h"
+#include "engine/stores/ExtraBestanden.h"
+#include "shell/Instellingen.h"
+#include "shell/Naamgeving.h"
+#include "windows/Pictogrammen.h"
+#include "windows/Vensteropbouw.h"
+#include "windows/frmInstellingen.h"
+
+namespace rivamo {
+
+namespace {
+
+constexpr std::size_t kPadBreedte = 255;
+
+const std::vector<VensterTekst>& Teksten() {
+  static const std::vector<VensterTekst> teksten = {
+      {"?TEKSTBESTAND", "Bestand:", "File:"},
+      {"?TEKSTBESTANDALS", "Bestand wordt opgeslagen als:", "File will be saved as:"},
+      {"?INSERT", "Bestanden &Toevoegen", "&Add files"},
+      {"?DELETE", "Bestand &Verwijderen", "&Delete file"},
+      {"?ALLES", "&Alles verwijderen", "Delete A&ll"},
+      {"?GLO:AANTALBESTANDEN:RADIO1", "Conversie van 1 bestand", "Convert one file"},
+      {"?GLO:AANTALBESTANDEN:RADIO2", "Conversie van meerdere bestanden", "Convert multiple files"},
+      {"?GLO:TRACKUIT", "Tracks niet kopi\xC3\xABren", "Do not copy the tracks"},
+      {"?START", "&Conversie starten", "&Start conversion"},
+      {"?GLO:BEIDEROUTES", "Originele route ook in nieuw bestand",
+       "Keep original route in new file"},
+      {"?INSTELLINGEN", "&Instellingen", "S&ettings"},
+      {"?TEKSTCONVERSIE", "Conversie", "Conversion"},
+      {"?CLOSE", "&Sluiten", "&Close"},
+      {"?HELP", "  &Help", "  &Help"},
+  };
+  return teksten;
+}
+
+// The folder part of a path, without its last separator.
+std::string MapVan(const std::string& pad) {
+  const std::size_t scheiding = pad.rfind(kPadScheiding);
+  return scheiding == std::string::npos ? std::string() : pad.substr(0, scheiding);
+}
+
+QPushButton* Knop(const char* icoon, QWidget* ouder) {
+  return new QPushButton(Icoon(icoon), "", ouder);
+}
+
+}  // namespace
+
+HoofdScherm::HoofdScherm(Glo& glo, Stores& stores, Platform& platform, Ini ini, QWidget* ouder)
+    : QDialog(ouder), glo_(glo), stores_(stores), platform_(platform), ini_(std::move(ini)) {
+  Opbouw o(this, 264, 208);
+  setWindowFlag(Qt::WindowMinimizeButtonHint);
+  auto* paneel = o.Plaats(new QFrame(this), "?PANEL1", 3, 3, 259, 163);
+  paneel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+  sheet_ = o.Plaats(new QStackedWidget(this), "?SHEET1", 7, 6, 252, 156);
+  Vul(sheet_, kAchtergrond);
+  auto* pagina1 = new QWidget;
+  pagina1->setObjectName("?TAB1");
+  auto* pagina2 = new QWidget;
+  pagina2->setObjectName("?TAB2");
+  sheet_->addWidget(pagina1);
+  sheet_->addWidget(pagina2);
+
+  // Page 1: one file. Positions are the window's; the page starts at the sheet's corner.
+  o.Kader(pagina1, "?GROUP1", 11, 26, 244, 84, 7, 6);
+  o.Plaats(new QLabel(pagina1), "?TEKSTBESTAND", 15, 34, -1, -1, 7, 6);
+  import_ = o.Plaats(new QLineEdit(pagina1), "?GLO:IMPORT", 46, 34, 179, 10, 7, 6);
+  import_->setReadOnly(true);
+  import_->setMaxLength(kPadBreedte);
+  lookup_ = o.Plaats(Knop(pictogram::kZoeken, pagina1), "?LOOKUPFILE", 231, 30, 20, 18, 7, 6);
+  o.Plaats(new QLabel(pagina1), "?TEKSTBESTANDALS", 15, 50, -1, -1, 7, 6);
+  export_ = o.Plaats(new QPlainTextEdit(pagina1), "?GLO:EXPORT", 15, 64, 236, 34, 7, 6);
+  export_->setReadOnly(true);
+  QPalette exportPalet = export_->palette();
+  exportPalet.setColor(QPalette::Base, kAchtergrond);
+  export_->setPalette(exportPalet);
+  export_->installEventFilter(this);
+
+  // Page 2: a list of files.
+  o.Kader(pagina2, "?GROUP2", 11, 26, 244, 82, 7, 6);
+  lijst_ = o.Plaats(new QListWidget(pagina2), "?BROWSE", 13, 30, 237, 45, 7, 6);
+  lijst_->installEventFilter(this);
+  auto* toevoegen = o.Plaats(Knop(pictogram::kToevoegen, pagina2), "?INSERT", 15, 79, 75, 25, 7, 6);
+  auto* verwijderen =
+      o.Plaats(Knop(pictogram::kVerwijderen, pagina2), "?DELETE", 96, 79, 75, 25, 7, 6);
+  auto* alles =
+      o.Plaats(Knop(pictogram::kAllesVerwijderen, pagina2), "?ALLES", 175, 79, 75, 25, 7, 6);
+
+  // Outside the pages, always in view; the radio group alone chooses the page.
+  auto* groep = o.Plaats(new QWidget(this), "?GLO:AANTALBESTANDEN", 11, 11, 241, 13);
+  eenBestand_ =
+      o.Plaats(new QRadioButton(groep), "?GLO:AANTALBESTANDEN:RADIO1", 24, 12, -1, -1, 11, 11);
+  meerBestanden_ =
+      o.Plaats(new QRadioButton(groep), "?GLO:AANTALBESTANDEN:RADIO2", 123, 12, -1, -1, 11, 11);
+  o.Kader(this, "?GROUP3", 11, 116, 244, 41);
+  trackUit_ = o.Plaats(new QCheckBox(this), "?GLO:TRACKUIT", 15, 126);
+  auto* start = o.Plaats(Knop(pictogram::kStart, this), "?START", 175, 124, 75, 25);
+  beideRoutes_ = o.Plaats(new QCheckBox(this), "?GLO:BEIDEROUTES", 15, 139);
+  auto* instellingen =
+      o.Plaats(Knop(pictogram::kInstellingen, this), "?INSTELLINGEN", 15, 169, 75, 25);
+  Vul(o.Plaats(new QLabel(this), "?TEKSTCONVERSIE", 23, 112), kAchtergrond);
+  auto* sluiten = o.Plaats(Knop(pictogram::kSluiten, this), "?CLOSE", 96, 169, 75, 25);
+  o.Plaats(Knop(pictogram::kHelp, this), "?HELP", 175, 169, 75, 25);
+  versie_ = o.Plaats(new QLabel(this), "?VERSIE", 189, 197, 68, 10);
+  // The About window comes later; the region shows its tooltip and cursor already.
+  auto* regio = o.Plaats(new QWidget(this), "?REGION1", 211, 196, 51, 10);
+  regio->setToolTip("Over...");
+  regio->setCursor(Qt::PointingHandCursor);
+
+  setWindowTitle(Q(glo_.ProgrammaNaam));
+  enkel_.Patroon = "*.gpx";
+  meerdere_.Patroon = "*.gpx";
+  enkel_.StartMap = glo_.LaatsteMap;
+  meerdere_.StartMap = glo_.LaatsteMap;
+  ZetTaal();
+
+  eenBestand_->setChecked(glo_.AantalBestanden != 2);
+  meerBestanden_->setChecked(glo_.AantalBestanden == 2);
+  sheet_->setCurrentIndex(glo_.AantalBestanden == 2 ? 1 : 0);
+  trackUit_->setChecked(glo_.TrackUit != 0);
+  beideRoutes_->setChecked(glo_.BeideRoutes != 0);
+  ToonLijst("");
+  ToonVelden();
+
+  connect(eenBestand_, &QRadioButton::toggled, this, [this](bool aan) {
+    if (aan) {
+      Modus(1);
+    }
+  });
+  connect(meerBestanden_, &QRadioButton::toggled, this, [this](bool aan) {
+    if (aan) {
+      Modus(2);
+    }
+  });
+  connect(lookup_, &QPushButton::clicked, this, [this] { Veilig([this] { Zoek(); }); });
+  connect(toevoegen, &QPushButton::clicked, this, [this] { Veilig([this] { Toevoegen(); }); });
+  connect(verwijderen, &QPushButton::clicked, this, [this] { Verwijderen(); });
+  connect(alles, &QPushButton::clicked, this, [this] { AllesVerwijderen(); });
+  connect(start, &QPushButton::clicked, this, [this] { Veilig([this] { Start(); }); });
+  connect(instellingen, &QPushButton::clicked, this,
+          [this] { Veilig([this] { Instellingen(); }); });
+  connect(sluiten, &QPushButton::clicked, this, &QDialog::close);
+  connect(trackUit_, &QCheckBox::toggled, this, [this] { NeemOver(); });
+  connect(beideRoutes_, &QCheckBox::toggled, this, [this] { NeemOver(); });
+  auto* insert = new QShortcut(QKeySequence(Qt::Key_Insert), this);
+  connect(insert, &QShortcut::activated, this, [this] {
+    Veilig([this] {
+      if (glo_.AantalBestanden == 2) {
+        Toevoegen();
+      } else {
+        Zoek();
+      }
+    });
+  });
+}
+
+void HoofdScherm::done(int resultaat) {
+  if (!gesloten_) {
+    gesloten_ = true;
+    NeemOver();
+    SchrijfInstellingen(glo_, ini_);
+  }
+  QDialog::done(resultaat);
+}
+
+bool HoofdScherm::eventFilter(QObject* object, QEvent* gebeurtenis) {
+  if (object == export_ && gebeurtenis->type() == QEvent::FocusIn) {
+    lookup_->setFocus();
+    return true;
+  }
+  if (object == lijst_ && gebeurtenis->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(gebeurtenis)->key() == Qt::Key_Delete) {
+    Verwijderen();
+    return true;
+  }
+  return QDialog::eventFilter(object, gebeurtenis);
+}
+
+// Every text for `glo.Taal`, the file dialogs' titles and filter too; the window title stays.
+void HoofdScherm::ZetTaal() {
+  ZetTeksten(this, Teksten(), glo_.Taal);
+  const bool engels = glo_.Taal == "EN";
+  versie_->setText(Q((engels ? "Version " : "Versie ") + glo_.Versie));
+  enkel_.Titel = engels ? "Select GPX file for import" : "Selecteer GPX bestand voor import";
+  meerdere_.Titel = engels ? "Select GPX files for import" : "Selecteer GPX bestanden voor import";
+  enkel_.FilterNaam = engels ? "GPX files" : "GPX bestanden";
+  meerdere_.FilterNaam = enkel_.FilterNaam;
+  update();
+}
+
+void HoofdScherm::ToonVelden() {
+  import_->setText(Q(glo_.Import));
+  export_->setPlainText(Q(glo_.Export));
+}
+
+// The list in the table's order, `huidig` highlighted when it is there.
+void HoofdScherm::ToonLijst(const std::string& huidig) {
+  const int vorige = lijst_->currentRow();
+  lijst_->clear();
+  const std::vector<std::string>& paden = stores_.extraBestanden.Paden();
+  int rij = vorige;
+  for (std::size_t i = 0; i < paden.size(); ++i) {
+    lijst_->addItem(Q(paden[i]));
+    if (!huidig.empty() && GelijkZonderHoofdletters(paden[i], huidig)) {
+      rij = static_cast<int>(i);
+    }
+  }
+  if (!paden.empty()) {
+    lijst_->setCurrentRow(std::min(std::max(rij, 0), static_cast<int>(paden.size()) - 1));
+  }
+}
+
+// The check boxes edit their settings directly.
+void HoofdScherm::NeemOver() {
+  glo_.TrackUit = trackUit_->isChecked() ? 1 : 0;
+  glo_.BeideRoutes = beideRoutes_->isChecked() ? 1 : 0;
+}
+
+void HoofdScherm::Modus(std::uint8_t aantal) {
+  sheet_->setCurrentIndex(aantal == 2 ? 1 : 0);
+  glo_.AantalBestanden = aantal;
+  glo_.Import.clear();
+  glo_.Export.clear();
+  ToonVelden();
+}
+
+void HoofdScherm::Zoek() {
+  NeemOver();
+  glo_.Import = platform_.KiesBestand(enkel_);
+  KapAf(glo_.Import, kPadBreedte);
+  ToonVelden();
+  StandaardNaam(glo_);
+  if (!ZonderBlanks(glo_.Import).empty()) {
+    glo_.LaatsteMap = MapVan(glo_.Import);
+    SchrijfLaatsteMap(glo_, ini_);
+    enkel_.StartMap = glo_.LaatsteMap;
+  }
+  BestaatCheck(glo_, platform_);
+  ToonVelden();
+}
+
+void HoofdScherm::Toevoegen() {
+  NeemOver();
+  lijst_->setFocus();
+  if (const QListWidgetItem* huidig = lijst_->currentItem()) {
+    glo_.LaatsteMap = MapVan(S(huidig->text()));
+    SchrijfLaatsteMap(glo_, ini_);
+    meerdere_.StartMap = glo_.LaatsteMap;
+  }
+  for (std::string pad : platform_.KiesBestanden(meerdere_)) {
+    KapAf(pad, ExtraBestanden::kBreedte);
+    VoegToe(pad);
+  }
+}
+
+void HoofdScherm::VoegToe(const std::string& pad) {
+  if (!stores_.extraBestanden.Voegtoe(pad) && stores_.extraBestanden.Bestaat(pad)) {
+    Meld({"FOUT", "Bestand: " + pad + "||is al geselecteerd.", Pictogram::Geen, "&OK", 1},
+         {"ERROR", "File: " + pad + "||is already selected.", Pictogram::Geen, "&OK", 1});
+  }
+  ToonLijst(pad);
+  update();
+}
+
+void HoofdScherm::Verwijderen() {
+  NeemOver();
+  if (const QListWidgetItem* huidig = lijst_->currentItem()) {
+    stores_.extraBestanden.Verwijder(S(huidig->text()));
+    ToonLijst("");
+  }
+  lijst_->setFocus();
+}
+
+void HoofdScherm::AllesVerwijderen() {
+  NeemOver();
+  stores_.extraBestanden.Leeg();
+  ToonLijst("");
+  lijst_->setFocus();
+}
+
+void HoofdScherm::Start() {
+  NeemOver();
+  if (glo_.AantalBestanden == 2) {
+    MeerdereBestanden();
+  } else {
+    Converteren(glo_, stores_, platform_, Vorm::Venster);
+  }
+  ToonVelden();
+}
+
+void HoofdScherm::MeerdereBestanden() {
+  glo_.BestandenTotaal = static_cast<std::uint32_t>(stores_.extraBestanden.Aantal());
+  glo_.BestandNr = 1;
+  if (glo_.BestandenTotaal == 0) {
+    Meld({"Niets te doen...", "Geen bestand geselecteerd", Pictogram::Informatie, "&OK", 1},
+         {"Nothing to do...", "No file selected", Pictogram::Informatie, "&OK", 1});
+    return;
+  }
+  // A copy: the list stays as it is while its files are converted.
+  const std::vector<std::string> paden = stores_.extraBestanden.Paden();
+  for (const std::string& pad : paden) {
+    glo_.Import = pad;
+    StandaardNaam(glo_);
+    Converteren(glo_, stores_, platform_, Vorm::Venster);
+    ++glo_.BestandNr;
+  }
+}
+
+void HoofdScherm::Instellingen() {
+  NeemOver();
+  frmInstellingen venster(glo_, platform_, this);
+  venster.exec();
+  ZetTaal();
+  ToonVelden();
+}
+
+void HoofdScherm::Meld(const Bericht& nl, const Bericht& en) {
+  if (glo_.Taal == "NL") {
+    platform_.Toon(nl);
+  }
+  if (glo_.Taal == "EN") {
+    platform_.Toon(en);
+  }
+}
+
+void HoofdScherm::Veilig(const std::function<void()>& actie) {
+  try {
+    actie();
+  } catch (...) {
+    fout_ = std::current_exception();
+    reject();
+  }
+}
+
+}  // namespace rivamo

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QDialog>
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "engine/Glo.h"
+#include "engine/stores/Stores.h"
+#include "platform/Ini.h"
+#include "platform/Platform.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+
+namespace rivamo {
+
+// The main window: one GPX file or a list of them, the two conversion choices, the start of the
+// conversion, and the settings. Closing it writes the settings file.
+class HoofdScherm : public QDialog {
+ public:
+  // `ini` is the settings file the window writes to.
+  HoofdScherm(Glo& glo, Stores& stores, Platform& platform, Ini ini, QWidget* ouder = nullptr);
+
+  // Any way of closing runs the closing step once: every setting goes into the settings file.
+  void done(int resultaat) override;
+
+  // What an action threw (a store that could not be opened or created); the window closed
+  // itself then, and the caller throws it again.
+  std::exception_ptr Fout() const { return fout_; }
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
+
+ private:
+  void ZetTaal();
+  void ToonVelden();
+  void ToonLijst(const std::string& huidig);
+  void NeemOver();
+  void Modus(std::uint8_t aantal);
+  void Zoek();
+  void Toevoegen();
+  void VoegToe(const std::string& pad);
+  void Verwijderen();
+  void AllesVerwijderen();
+  void Start();
+  void MeerdereBestanden();
+  void Instellingen();
+  void Meld(const Bericht& nl, const Bericht& en);
+  // Runs a button's action; an exception closes the window instead of crossing the event loop.
+  void Veilig(const std::function<void()>& actie);
+
+  Glo& glo_;
+  Stores& stores_;
+  Platform& platform_;
+  Ini ini_;
+  BestandsDialoog enkel_;
+  BestandsDialoog meerdere_;
+  std::exception_ptr fout_;
+  bool gesloten_ = false;
+
+  QStackedWidget* sheet_;
+  QLineEdit* import_;
+  QPushButton* lookup_;
+  QPlainTextEdit* export_;
+  QListWidget* lijst_;
+  QRadioButton* eenBestand_;
+  QRadioButton* meerBestanden_;
+  QCheckBox* trackUit_;
+  QCheckBox* beideRoutes_;
+  QLabel* versie_;
+};
+
+}  // namespace rivamo

@@ -1,0 +1,224 @@
+#include "windows/frmInstellingen.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "engine/Tekst.h"
+#include "windows/Pictogrammen.h"
+#include "windows/Vensteropbouw.h"
+
+namespace rivamo {
+
+namespace {
+
+constexpr std::size_t kMapBreedte = 149;
+
+const std::vector<VensterTekst>& Teksten() {
+  static const std::vector<VensterTekst> teksten = {
+      {"?TEKST1", "Standaard kenmerk geconverteerd bestand:", "Default text added to filename:"},
+      {"?LOC:AFWIJKENDEDIR:RADIO1", "Zelfde map als origineel", "Same folder as original"},
+      {"?LOC:AFWIJKENDEDIR:RADIO2", "Andere map gebruiken", "Use different folder"},
+      {"?TEKST2", " Map voor geconverteerd bestand ", "Folder for rivamoged file"},
+      {"?TEKST3", "Als de voorgestelde bestandsnaam al bestaat",
+       "If the resulting new filename already exists"},
+      {"?LOC:AUTOMATISCHHERNOEMEN:RADIO1", "Ja graag", "Yes please"},
+      {"?LOC:AUTOMATISCHHERNOEMEN:RADIO2", "Liever niet", "No thanks"},
+      {"?TEKST4", "gaat het programma automatisch doornummeren",
+       "the program wil automatically add a number"},
+      {"?TEKST5", "als ik op \"nee\" klik bij de vraag  \"overschrijven\":",
+       "when I click \"no\" on \"overwrite\":"},
+      {"?TEKST6", " (ik geef zelf een naam)", "(I will name the file myself)"},
+      {"?LOC:TAAL:RADIO1", "Nederlands", nullptr},
+      {"?LOC:TAAL:RADIO2", "English", nullptr},
+      {"?STRING6", "Standaard taal / default language", nullptr},
+      {"?OK", "  &OK", nullptr},
+      {"?CLOSE", "&Annuleren", "&Cancel"},
+  };
+  return teksten;
+}
+
+std::string Kaal(const std::string& tekst) {
+  return std::string(ZonderBlanks(tekst));
+}
+
+}  // namespace
+
+frmInstellingen::frmInstellingen(Glo& glo, Platform& platform, QWidget* ouder)
+    : QDialog(ouder, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      glo_(glo),
+      platform_(platform) {
+  Opbouw o(this, 297, 185);
+  o.Paneel(this, "?PANEL1", 3, 3, 292, 150, kRandPaneel);
+  o.Paneel(this, "?PANEL2", 7, 7, 283, 142, kAchtergrond);
+  o.Plaats(new QLabel(this), "?TEKST1", 15, 13);
+  naam_ = o.Plaats(new QLineEdit(this), "?LOC:STANDAARDNIEUWENAAM", 178, 13, 105, 10);
+  naam_->setMaxLength(30);
+
+  // The folder box; label 8 on its top edge is its caption.
+  auto* mapGroep = o.Kader(this, "?LOC:AFWIJKENDEDIR", 10, 34, 275, 40);
+  zelfdeMap_ =
+      o.Plaats(new QRadioButton(mapGroep), "?LOC:AFWIJKENDEDIR:RADIO1", 15, 42, -1, -1, 10, 34);
+  andereMap_ =
+      o.Plaats(new QRadioButton(mapGroep), "?LOC:AFWIJKENDEDIR:RADIO2", 140, 42, -1, -1, 10, 34);
+  Vul(o.Plaats(new QLabel(this), "?TEKST2", 15, 29), kAchtergrond);
+  zoeken_ =
+      o.Plaats(new QPushButton(Icoon(pictogram::kZoeken), "", this), "?ZOEKEN", 259, 52, 20, 18);
+  map_ = o.Plaats(new QLineEdit(this), "?LOC:LOCATIENIEUWBESTAND", 17, 58, 234, 10);
+  map_->setReadOnly(true);
+  QPalette groenOpZilver = map_->palette();
+  groenOpZilver.setColor(QPalette::Text, QColor(0, 128, 0));
+  groenOpZilver.setColor(QPalette::Base, QColor(192, 192, 192));
+  map_->setPalette(groenOpZilver);
+
+  o.Plaats(new QLabel(this), "?TEKST3", 15, 78);
+  auto* nummerGroep = o.Plaats(new QWidget(this), "?LOC:AUTOMATISCHHERNOEMEN", 178, 75, 99, 35);
+  nummeren_ = o.Plaats(new QRadioButton(nummerGroep), "?LOC:AUTOMATISCHHERNOEMEN:RADIO1", 186, 78,
+                       -1, -1, 178, 75);
+  nietNummeren_ = o.Plaats(new QRadioButton(nummerGroep), "?LOC:AUTOMATISCHHERNOEMEN:RADIO2", 186,
+                           89, -1, -1, 178, 75);
+  o.Plaats(new QLabel(this), "?TEKST4", 15, 87);
+  o.Plaats(new QLabel(this), "?TEKST5", 15, 96);
+  o.Plaats(new QLabel(this), "?TEKST6", 195, 98);
+  auto* taalGroep = o.Plaats(new QWidget(this), "?LOC:TAAL", 178, 110, 99, 35);
+  nederlands_ =
+      o.Plaats(new QRadioButton(taalGroep), "?LOC:TAAL:RADIO1", 186, 118, -1, -1, 178, 110);
+  engels_ = o.Plaats(new QRadioButton(taalGroep), "?LOC:TAAL:RADIO2", 186, 129, -1, -1, 178, 110);
+  o.Plaats(new QLabel(this), "?STRING6", 15, 118);
+  auto* ok = o.Plaats(new QPushButton(Icoon(pictogram::kOk), "", this), "?OK", 7, 156, 75, 25);
+  auto* annuleren =
+      o.Plaats(new QPushButton(Icoon(pictogram::kAnnuleren), "", this), "?CLOSE", 215, 156, 75, 25);
+  ok->setDefault(true);
+
+  const bool engels = glo.Taal == "EN";
+  setWindowTitle(engels ? "Settings" : "Instellingen");
+  ZetTeksten(this, Teksten(), glo.Taal);
+  mapTekst_ = engels ? "Select folder for new file" : "Selecteer map voor het nieuwe bestand";
+
+  standaardNieuweNaam_ = glo.StandaardNieuweNaam;
+  automatischHernoemen_ = glo.AutomatischHernoemen;
+  afwijkendeDir_ = glo.AfwijkendeDir;
+  locatieNieuwBestand_ = glo.LocatieNieuwBestand;
+  taal_ = glo.Taal;
+  if (!ZonderBlanks(locatieNieuwBestand_).empty()) {
+    oudeLocatie_ = locatieNieuwBestand_;
+  }
+  if (afwijkendeDir_ == 0) {
+    locatieNieuwBestand_.clear();
+  }
+  Toon();
+
+  connect(zelfdeMap_, &QRadioButton::clicked, this, [this] { MapKeuze(); });
+  connect(andereMap_, &QRadioButton::clicked, this, [this] { MapKeuze(); });
+  connect(zoeken_, &QPushButton::clicked, this, [this] { Zoeken(); });
+  connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
+  connect(annuleren, &QPushButton::clicked, this, &QDialog::reject);
+  zelfdeMap_->installEventFilter(this);
+  andereMap_->installEventFilter(this);
+  map_->installEventFilter(this);
+}
+
+bool frmInstellingen::eventFilter(QObject* object, QEvent* gebeurtenis) {
+  if (gebeurtenis->type() == QEvent::FocusIn) {
+    if (object == map_) {
+      naam_->setFocus();
+      return true;
+    }
+    if (object == zelfdeMap_ || object == andereMap_) {
+      NeemOver();
+      VulLegeMap();
+    }
+  }
+  return QDialog::eventFilter(object, gebeurtenis);
+}
+
+// The controls' contents into the window's variables.
+void frmInstellingen::NeemOver() {
+  standaardNieuweNaam_ = S(naam_->text());
+  afwijkendeDir_ = andereMap_->isChecked() ? 1 : 0;
+  locatieNieuwBestand_ = S(map_->text());
+  automatischHernoemen_ = nummeren_->isChecked() ? 1 : 0;
+  if (nederlands_->isChecked()) {
+    taal_ = "NL";
+  } else if (engels_->isChecked()) {
+    taal_ = "EN";
+  }
+}
+
+// The window's variables into the controls; the folder and its chooser show only for another
+// folder.
+void frmInstellingen::Toon() {
+  naam_->setText(Q(standaardNieuweNaam_));
+  zelfdeMap_->setChecked(afwijkendeDir_ == 0);
+  andereMap_->setChecked(afwijkendeDir_ == 1);
+  map_->setText(Q(locatieNieuwBestand_));
+  map_->setVisible(afwijkendeDir_ == 1);
+  zoeken_->setVisible(afwijkendeDir_ == 1);
+  nummeren_->setChecked(automatischHernoemen_ == 1);
+  nietNummeren_->setChecked(automatischHernoemen_ == 0);
+  nederlands_->setChecked(taal_ == "NL");
+  engels_->setChecked(taal_ == "EN");
+}
+
+void frmInstellingen::MapKeuze() {
+  NeemOver();
+  if (afwijkendeDir_ == 0) {
+    locatieNieuwBestand_.clear();
+  }
+  Toon();
+  VulLegeMap();
+}
+
+void frmInstellingen::VulLegeMap() {
+  if (afwijkendeDir_ == 1 && ZonderBlanks(locatieNieuwBestand_).empty()) {
+    locatieNieuwBestand_ = glo_.LaatsteMap;
+    KapAf(locatieNieuwBestand_, kMapBreedte);
+    Toon();
+  }
+}
+
+void frmInstellingen::Zoeken() {
+  NeemOver();
+  locatieNieuwBestand_ = platform_.KiesMap(mapTekst_, locatieNieuwBestand_);
+  KapAf(locatieNieuwBestand_, kMapBreedte);
+  if (ZonderBlanks(locatieNieuwBestand_).empty()) {
+    locatieNieuwBestand_ = !ZonderBlanks(oudeLocatie_).empty() ? oudeLocatie_ : glo_.LaatsteMap;
+  }
+  Toon();
+}
+
+void frmInstellingen::Ok() {
+  NeemOver();
+  if (ZonderBlanks(standaardNieuweNaam_).empty()) {
+    standaardNieuweNaam_ = "Rivamoged.gpx";
+  }
+  if (ZonderBlanks(locatieNieuwBestand_).empty()) {
+    locatieNieuwBestand_ = Kaal(glo_.LaatsteMap);
+  }
+  if (Kaal(locatieNieuwBestand_) != Kaal(oudeLocatie_)) {
+    glo_.Import.clear();
+  }
+  if (Bevat(KleineLetters(standaardNieuweNaam_), ".gpx")) {
+    glo_.StandaardNieuweNaam = standaardNieuweNaam_;
+    glo_.AutomatischHernoemen = automatischHernoemen_;
+    glo_.AfwijkendeDir = afwijkendeDir_;
+    glo_.LocatieNieuwBestand = locatieNieuwBestand_;
+    glo_.Taal = taal_;
+    accept();
+    return;
+  }
+  Toon();
+  if (glo_.Taal == "NL") {
+    platform_.Toon({"FOUT", "Extensie onjuist. Gebruik \".gpx\" als extensie.",
+                    Pictogram::Informatie, "&OK", 1});
+  }
+  if (glo_.Taal == "EN") {
+    platform_.Toon(
+        {"ERROR", "Extension wrong. Use \".gpx\" as extension.", Pictogram::Informatie, "&OK", 1});
+  }
+  naam_->setFocus();
+}
+
+}  // namespace rivamo
