@@ -2,7 +2,10 @@
 # test. Both install the Debian packages that are missing first (as root, or through sudo).
 
 BUILD ?= build
-PACKAGES := cmake ninja-build g++ make libgtest-dev libgmock-dev
+# qt6-base-dev: the desktop windows and their tests; xvfb, xauth and xdotool: the smoke test of
+# the real program on a virtual display; fonts-dejavu-core: a font for the windows.
+PACKAGES := cmake ninja-build g++ make libgtest-dev libgmock-dev qt6-base-dev xvfb xauth xdotool \
+  fonts-dejavu-core
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
 SANITIZE_BUILD ?= build-sanitize
@@ -34,11 +37,18 @@ build: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD) -j2
 
-# Converts the example route in a folder of its own, so the work file and the result stay there.
+# With a desktop display: the main window, in a folder of its own for the settings and work
+# file. Without one: converts the example route in a folder of its own, so the work file and the
+# result stay there.
 run: build
-	@rm -rf $(BUILD)/example && mkdir -p $(BUILD)/example && cp examples/route.gpx $(BUILD)/example/
-	@cd $(BUILD)/example && ../rivamo route.gpx
-	@echo "Converted examples/route.gpx into: $(BUILD)/example/route Rivamoged.gpx"
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ "$$RIVAMO_UI" != console ]; then \
+	  mkdir -p $(BUILD)/desktop && cd $(BUILD)/desktop && ../rivamo; \
+	else \
+	  rm -rf $(BUILD)/example && mkdir -p $(BUILD)/example && \
+	  cp examples/route.gpx $(BUILD)/example/ && \
+	  (cd $(BUILD)/example && ../rivamo route.gpx) && \
+	  echo "Converted examples/route.gpx into: $(BUILD)/example/route Rivamoged.gpx"; \
+	fi
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j2
