@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/stores/Buffer.h"
+
 namespace rivamo {
 
 struct GegevensRij {
@@ -53,7 +55,7 @@ class Gegevens {
   struct RijLezer {
     int fd = -1;
     std::uint64_t positie = 0;  // file offset of the buffer's end
-    std::vector<char> buffer;
+    Buffer buffer;
     std::size_t begin = 0;
     std::size_t eind = 0;
     const char* rij = nullptr;  // the row last read, header included
@@ -78,7 +80,7 @@ class Gegevens {
   int nieuwFd_ = -1;  // Bijwerken: the table being written anew
   int schrijfFd_ = -1;
   std::uint64_t schrijfPositie_ = 0;  // file offset the held-back bytes go to
-  std::vector<char> schrijfBuffer_;
+  Buffer schrijfBuffer_;
   std::size_t schrijfLengte_ = 0;
   RijLezer lezer_;
   std::uint32_t aantal_ = 0;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/stores/Buffer.h"
+
 namespace rivamo {
 
 // Reads a GPX file as records. `Import` ends a record with ">" and a line feed, `Import2` with
@@ -38,7 +40,7 @@ class LineReader {
 
   char eindTeken_;
   std::FILE* file_ = nullptr;
-  std::vector<char> buffer_;
+  Buffer buffer_;
   std::size_t pos_ = 0;
   std::size_t eind_ = 0;
   std::uint64_t gelezen_ = 0;
@@ -69,7 +71,7 @@ class LineWriter {
   void Schrijf(const char* data, std::size_t lengte);
 
   int fd_ = -1;
-  std::vector<char> buffer_;  // held back until a megabyte has gathered
+  Buffer buffer_;  // held back until a megabyte has gathered
   std::size_t lengte_ = 0;
   int fout_ = 0;
 };
