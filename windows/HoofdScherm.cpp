@@ -313,12 +313,19 @@ void HoofdScherm::MeerdereBestanden() {
   }
   // A copy: the list stays as it is while its files are converted.
   const std::vector<std::string> paden = stores_.extraBestanden.Paden();
+  const std::string laatsteMap = glo_.LaatsteMap;
   for (const std::string& pad : paden) {
     glo_.Import = pad;
     StandaardNaam(glo_);
+    // The run checks that the new file's folder exists through the last folder; in the same
+    // folder as its source that is the entry's own folder, wherever the last file was chosen.
+    if (glo_.AfwijkendeDir == 0) {
+      glo_.LaatsteMap = MapVan(pad);
+    }
     Converteren(glo_, stores_, platform_, Vorm::Venster);
     ++glo_.BestandNr;
   }
+  glo_.LaatsteMap = laatsteMap;
 }
 
 void HoofdScherm::Instellingen() {

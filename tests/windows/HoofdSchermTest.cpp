@@ -124,6 +124,8 @@ TEST_F(HoofdSchermTest, ListOfFiles) {
   EXPECT_EQ(platform.dialogen.at(1).StartMap, map.Pad().string());
   EXPECT_EQ(Instelling("LastDirectory"), map.Pad().string());
 
+  // A list run replaces an existing new file without a question.
+  SchrijfBestand(map / "a Rivamoged.gpx", "oud");
   auto* lijst = Kind<QListWidget>(venster.get(), "?BROWSE");
   lijst->setCurrentRow(3);
   Klik(venster.get(), "?DELETE");
@@ -131,7 +133,10 @@ TEST_F(HoofdSchermTest, ListOfFiles) {
   Klik(venster.get(), "?DELETE");
   EXPECT_EQ(Lijst(*venster), (std::vector<std::string>{a, c}));
 
+  platform.berichten.clear();
   Klik(venster.get(), "?START");
+  EXPECT_TRUE(platform.berichten.empty());
+  EXPECT_NE(LeesBestand(map / "a Rivamoged.gpx"), "oud");
   EXPECT_FALSE(LeesBestand(map / "a Rivamoged.gpx").empty());
   EXPECT_FALSE(LeesBestand(map / "c Rivamoged.gpx").empty());
   EXPECT_FALSE(std::filesystem::exists(map / "b Rivamoged.gpx"));
@@ -148,6 +153,34 @@ TEST_F(HoofdSchermTest, ListOfFiles) {
   ASSERT_EQ(platform.berichten.size(), 1u);
   EXPECT_EQ(platform.berichten[0].Titel, "Niets te doen...");
   EXPECT_EQ(platform.berichten[0].Tekst, "Geen bestand geselecteerd");
+}
+
+TEST_F(HoofdSchermTest, ListRunCountsBeyond255AndNeedsNoLastFolder) {
+  constexpr int kAantal = 256;
+  for (int i = 1; i <= kAantal; ++i) {
+    stores.extraBestanden.Voegtoe(Voorbeeld(map, std::to_string(i) + ".gpx"));
+  }
+  glo.AantalBestanden = 2;
+  glo.LaatsteMap = "";  // a first start: no file chosen yet
+  auto venster = Open();
+  Klik(venster.get(), "?START");
+  EXPECT_TRUE(platform.berichten.empty());
+  EXPECT_EQ(platform.passen.back().teksten.Regel, "Aanmaken bestand (bestand 256 van 256)");
+  EXPECT_FALSE(LeesBestand(map / "256 Rivamoged.gpx").empty());
+  EXPECT_EQ(glo.LaatsteMap, "");
+}
+
+TEST_F(HoofdSchermTest, AStoreThatCannotBeMadeClosesTheWindow) {
+  stores.WerkBestand = map.Pad("geen-map/Rivamo.tmp");
+  glo.Import = Voorbeeld(map, "route.gpx");
+  glo.Export = map.Pad("uit.gpx");
+  glo.LaatsteMap = map.Pad().string();
+  auto venster = Open();
+  Klik(venster.get(), "?START");
+  EXPECT_FALSE(venster->isVisible());
+  EXPECT_TRUE(venster->Fout());
+  // Closed all the same: the settings are written.
+  EXPECT_EQ(Instelling("Language"), "NL");
 }
 
 TEST_F(HoofdSchermTest, RadioGroupChoosesThePageAndEmptiesTheFileFields) {
@@ -177,7 +210,7 @@ TEST_F(HoofdSchermTest, RadioGroupChoosesThePageAndEmptiesTheFileFields) {
   EXPECT_EQ(Lijst(*venster), std::vector<std::string>{route});
 }
 
-TEST_F(HoofdSchermTest, InsertAndDeleteKeys) {
+TEST_F(HoofdSchermTest, InsertAndDeleteKeysAndFocus) {
   const std::string route = Voorbeeld(map, "route.gpx");
   auto venster = Open();
   ASSERT_TRUE(Actief(*venster));
@@ -194,6 +227,11 @@ TEST_F(HoofdSchermTest, InsertAndDeleteKeys) {
 
   QTest::keyClick(Kind(venster.get(), "?BROWSE"), Qt::Key_Delete);
   EXPECT_TRUE(Lijst(*venster).empty());
+
+  // The output name is never the focus: it passes it on to the lookup button.
+  Klik(venster.get(), "?GLO:AANTALBESTANDEN:RADIO1");
+  Kind(venster.get(), "?GLO:EXPORT")->setFocus();
+  EXPECT_EQ(QApplication::focusWidget(), Kind(venster.get(), "?LOOKUPFILE"));
 }
 
 TEST_F(HoofdSchermTest, SettingsChangeTheLanguageAtOnceAndAnotherFolderEmptiesTheFile) {
