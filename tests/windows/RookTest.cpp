@@ -45,6 +45,8 @@ TEST(Rook, MainWindowOpensAndItsClosingWritesTheSettings) {
     ::unsetenv("RIVAMO_UI");
     ::unsetenv("QT_QPA_PLATFORM");
     ::unsetenv("WAYLAND_DISPLAY");
+    // In a sanitizer build, leaks of the system libraries are not the program's.
+    ::setenv("LSAN_OPTIONS", "suppressions=" RIVAMO_DERDEN_LEKKEN, 1);
     ::execlp("timeout", "timeout", "120", "xvfb-run", "-a", "sh", "-c", script.c_str(),
              RIVAMO_PROGRAMMA, static_cast<char*>(nullptr));
     ::_exit(127);
