@@ -9,6 +9,8 @@
 #include "shell/Opstarten.h"
 
 #ifdef RIVAMO_BUREAUBLAD
+#include <dlfcn.h>
+
 #include <QApplication>
 
 #include "windows/DesktopPlatform.h"
@@ -16,19 +18,47 @@
 
 namespace {
 
-[[maybe_unused]] bool Gezet(const char* naam) {
+#ifdef RIVAMO_BUREAUBLAD
+bool Gezet(const char* naam) {
   const char* waarde = std::getenv(naam);
   return waarde != nullptr && *waarde != '\0';
 }
 
+// False only when the X display named by DISPLAY refuses a connection: the toolkit would end the
+// program there, so a stale DISPLAY left in a terminal would stop a command-line conversion.
+bool XBereikbaar() {
+  void* xcb = ::dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
+  if (xcb == nullptr) {
+    return true;  // the toolkit finds out for itself
+  }
+  using Verbind = void* (*)(const char*, int*);
+  using Fout = int (*)(void*);
+  using Verbreek = void (*)(void*);
+  const auto verbind = reinterpret_cast<Verbind>(::dlsym(xcb, "xcb_connect"));
+  const auto fout = reinterpret_cast<Fout>(::dlsym(xcb, "xcb_connection_has_error"));
+  const auto verbreek = reinterpret_cast<Verbreek>(::dlsym(xcb, "xcb_disconnect"));
+  bool bereikbaar = true;
+  if (verbind != nullptr && fout != nullptr && verbreek != nullptr) {
+    void* verbinding = verbind(nullptr, nullptr);
+    bereikbaar = fout(verbinding) == 0;
+    verbreek(verbinding);
+  }
+  ::dlclose(xcb);
+  return bereikbaar;
+}
+
 // The desktop windows when there is a display and the console is not asked for.
-[[maybe_unused]] bool Bureaublad() {
+bool Bureaublad() {
   const char* ui = std::getenv("RIVAMO_UI");
   if (ui != nullptr && std::strcmp(ui, "console") == 0) {
     return false;
   }
-  return Gezet("DISPLAY") || Gezet("WAYLAND_DISPLAY");
+  if (Gezet("WAYLAND_DISPLAY")) {
+    return true;
+  }
+  return Gezet("DISPLAY") && XBereikbaar();
 }
+#endif
 
 }  // namespace
 

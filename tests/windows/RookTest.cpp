@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Bestanden.h"
 
@@ -23,6 +24,35 @@ bool OpPad(const std::string& programma) {
   return false;
 }
 
+// Runs `argv` in `map` with the display `display` (empty: none) and returns its exit status.
+int Draai(const TijdelijkeMap& map, const char* display, const std::vector<std::string>& argv) {
+  const pid_t kind = ::fork();
+  if (kind == 0) {
+    if (::chdir(map.Pad().c_str()) != 0) {
+      ::_exit(127);
+    }
+    ::unsetenv("RIVAMO_UI");
+    ::unsetenv("QT_QPA_PLATFORM");
+    ::unsetenv("WAYLAND_DISPLAY");
+    if (*display != '\0') {
+      ::setenv("DISPLAY", display, 1);
+    }
+    // In a sanitizer build, leaks of the system libraries are not the program's.
+    ::setenv("LSAN_OPTIONS", "suppressions=" RIVAMO_DERDEN_LEKKEN, 1);
+    std::vector<std::string> kopie = argv;
+    std::vector<char*> woorden;
+    for (std::string& w : kopie) {
+      woorden.push_back(w.data());
+    }
+    woorden.push_back(nullptr);
+    ::execvp(woorden[0], woorden.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(kind, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 // The real program without arguments on a virtual display: its main window is found by its
 // title and closed with the close button's mnemonic, as a person would.
 TEST(Rook, MainWindowOpensAndItsClosingWritesTheSettings) {
@@ -37,24 +67,9 @@ TEST(Rook, MainWindowOpensAndItsClosingWritesTheSettings) {
       "venster=$(xdotool search --sync --onlyvisible --name '^TAVO Killer$' | head -n 1)\n"
       "xdotool windowfocus --sync \"$venster\" key alt+s\n"
       "wait $programma\n";
-  const pid_t kind = ::fork();
-  if (kind == 0) {
-    if (::chdir(map.Pad().c_str()) != 0) {
-      ::_exit(127);
-    }
-    ::unsetenv("RIVAMO_UI");
-    ::unsetenv("QT_QPA_PLATFORM");
-    ::unsetenv("WAYLAND_DISPLAY");
-    // In a sanitizer build, leaks of the system libraries are not the program's.
-    ::setenv("LSAN_OPTIONS", "suppressions=" RIVAMO_DERDEN_LEKKEN, 1);
-    ::execlp("timeout", "timeout", "120", "xvfb-run", "-a", "sh", "-c", script.c_str(),
-             RIVAMO_PROGRAMMA, static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  int status = 0;
-  ::waitpid(kind, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(
+      Draai(map, "", {"timeout", "120", "xvfb-run", "-a", "sh", "-c", script, RIVAMO_PROGRAMMA}),
+      0);
 
   const std::string ini = LeesBestand(map / "Rivamo.INI");
   for (const char* key :
@@ -64,6 +79,16 @@ TEST(Rook, MainWindowOpensAndItsClosingWritesTheSettings) {
   }
   EXPECT_EQ(ini.find("ConversionFrom"), std::string::npos) << ini;
   EXPECT_FALSE(std::filesystem::exists(map / "Rivamo.tmp"));
+}
+
+// A display that is named but not there: the conversion runs on the console instead of ending
+// in the toolkit.
+TEST(Rook, UnreachableDisplayConvertsOnTheConsole) {
+  TijdelijkeMap map;
+  SchrijfBestand(map / "Rivamo.INI", "[MAIN]\nLanguage=NL\n");
+  SchrijfBestand(map / "route.gpx", LeesBestand(RIVAMO_VOORBEELD));
+  EXPECT_EQ(Draai(map, ":64999", {RIVAMO_PROGRAMMA, "route.gpx"}), 0);
+  EXPECT_FALSE(LeesBestand(map / "route Rivamoged.gpx").empty());
 }
 
 }  // namespace
