@@ -242,16 +242,25 @@ bool Ini::Verwijder(std::string_view sectie, std::string_view key) {
   if (!inhoud) {
     return true;
   }
+  // Every line of the key goes, in every section of that name: afterwards the file holds none.
   std::vector<Regel> regels = Regels(*inhoud);
-  long s = 0;
-  long k = 0;
-  long l = 0;
-  Zoek(regels, sectie, key, s, k, l);
-  if (k < 0) {
-    return true;
+  const std::size_t voor = regels.size();
+  bool binnen = false;
+  for (std::size_t i = 0; i < regels.size();) {
+    if (const auto naam = Sectie(regels[i].tekst)) {
+      binnen = ZelfdeNaam(*naam, sectie);
+      ++i;
+      continue;
+    }
+    std::string_view k;
+    std::string_view w;
+    if (binnen && Sleutel(regels[i].tekst, k, w) && ZelfdeNaam(k, key)) {
+      regels.erase(regels.begin() + static_cast<long>(i));
+    } else {
+      ++i;
+    }
   }
-  regels.erase(regels.begin() + k);
-  return SchrijfInhoud(pad, regels);
+  return regels.size() == voor || SchrijfInhoud(pad, regels);
 }
 
 }  // namespace rivamo

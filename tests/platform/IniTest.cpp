@@ -64,6 +64,17 @@ TEST(Ini, WritingChangesOnlyItsOwnLine) {
   EXPECT_FALSE(std::filesystem::exists(map / "Rivamo.INI"));
 }
 
+TEST(Ini, DeletingAKeyRemovesEveryLineOfIt) {
+  TijdelijkeMap map;
+  SchrijfBestand(map / "Rivamo.INI",
+                 "[MAIN]\nConversionFrom=a\nLanguage=NL\nconversionfrom=b\n[Other]\n"
+                 "ConversionFrom=keep\n[main]\nConversionFrom=c\n");
+  Ini ini("Rivamo.INI", map.Pad());
+  ASSERT_TRUE(ini.Verwijder("MAIN", "ConversionFrom"));
+  EXPECT_EQ(LeesBestand(map / "Rivamo.INI"),
+            "[MAIN]\nLanguage=NL\n[Other]\nConversionFrom=keep\n[main]\n");
+}
+
 TEST(Ini, CreatesFileAndSection) {
   TijdelijkeMap map;
   Ini ini("Rivamo.INI", map.Pad());
