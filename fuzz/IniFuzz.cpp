@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "FuzzPlatform.h"
+#include "engine/Tekst.h"
 #include "platform/Ini.h"
 #include "shell/Instellingen.h"
 
@@ -19,12 +20,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t grootte) {
   rivamo::SchrijfInstellingen(glo, ini);
   rivamo::Glo weer;
   rivamo::LeesInstellingen(weer, ini, platform);
-  // Whatever the file held around them, the keys written read back as they were written.
+  // Whatever the file held around them, the keys written read back as they were written; a
+  // fixed-width text means the same with or without its trailing blanks.
   const auto vlag = [](std::uint8_t v) { return v != 0; };
-  if (weer.Taal != glo.Taal || weer.ProgrammaNaam != glo.ProgrammaNaam ||
-      weer.StandaardNieuweNaam != glo.StandaardNieuweNaam ||
-      weer.LocatieNieuwBestand != glo.LocatieNieuwBestand || weer.LaatsteMap != glo.LaatsteMap ||
-      vlag(weer.TrackUit) != vlag(glo.TrackUit) ||
+  const auto zelfde = [](const std::string& a, const std::string& b) {
+    return rivamo::ZonderBlanks(a) == rivamo::ZonderBlanks(b);
+  };
+  if (weer.Taal != glo.Taal || !zelfde(weer.ProgrammaNaam, glo.ProgrammaNaam) ||
+      !zelfde(weer.StandaardNieuweNaam, glo.StandaardNieuweNaam) ||
+      !zelfde(weer.LocatieNieuwBestand, glo.LocatieNieuwBestand) ||
+      weer.LaatsteMap != glo.LaatsteMap || vlag(weer.TrackUit) != vlag(glo.TrackUit) ||
       vlag(weer.BeideRoutes) != vlag(glo.BeideRoutes) ||
       vlag(weer.AfwijkendeDir) != vlag(glo.AfwijkendeDir) ||
       vlag(weer.AutomatischHernoemen) != vlag(glo.AutomatischHernoemen) ||
