@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <iostream>
 
-#include "platform/OptiesTeksten.h"
 #include "windows/Berichtvenster.h"
 #include "windows/GeefNaam.h"
 #include "windows/HoofdScherm.h"
@@ -12,6 +10,7 @@
 #include "windows/Statusvenster.h"
 #include "windows/Vensteropbouw.h"
 #include "windows/Voortgangsvenster.h"
+#include "windows/frmOpties.h"
 
 namespace rivamo {
 
@@ -45,7 +44,8 @@ void DesktopPlatform::ToonStatus(std::string_view tekst, const std::function<voi
 }
 
 void DesktopPlatform::ToonOpties(const std::string& taal) {
-  std::cout << OptiesAlsTekst(taal) << std::flush;
+  frmOpties venster(taal, QApplication::activeWindow());
+  venster.exec();
 }
 
 std::string DesktopPlatform::KiesTaal() {

@@ -16,7 +16,6 @@ class DesktopPlatform : public Platform {
   int Toon(const Bericht& bericht) override;
   void DraaiPass(Pass& pass, const PassTeksten& teksten) override;
   void ToonStatus(std::string_view tekst, const std::function<void()>& werk) override;
-  // The options window comes later; until then its text goes to the standard output.
   void ToonOpties(const std::string& taal) override;
   std::string KiesTaal() override;
   std::string GeefNaam(const std::string& taal) override;

@@ -17,8 +17,12 @@
 #include "engine/stores/ExtraBestanden.h"
 #include "shell/Instellingen.h"
 #include "shell/Naamgeving.h"
+#include "windows/About.h"
 #include "windows/Pictogrammen.h"
+#include "windows/Regio.h"
 #include "windows/Vensteropbouw.h"
+#include "windows/frmHelpEN.h"
+#include "windows/frmHelpNL.h"
 #include "windows/frmInstellingen.h"
 
 namespace rivamo {
@@ -115,14 +119,12 @@ HoofdScherm::HoofdScherm(Glo& glo, Stores& stores, Platform& platform, Ini ini, 
       o.Plaats(Knop(pictogram::kInstellingen, this), "?INSTELLINGEN", 15, 169, 75, 25);
   Vul(o.Plaats(new QLabel(this), "?TEKSTCONVERSIE", 23, 112), kAchtergrond);
   auto* sluiten = o.Plaats(Knop(pictogram::kSluiten, this), "?CLOSE", 96, 169, 75, 25);
-  o.Plaats(Knop(pictogram::kHelp, this), "?HELP", 175, 169, 75, 25);
+  auto* help = o.Plaats(Knop(pictogram::kHelp, this), "?HELP", 175, 169, 75, 25);
   versie_ = o.Plaats(new QLabel(this), "?VERSIE", 189, 197, 68, 10);
-  // The About window comes later; the region shows its tooltip and cursor already.
-  auto* regio = o.Plaats(new QWidget(this), "?REGION1", 211, 196, 51, 10);
-  regio->setToolTip("Over...");
-  regio->setCursor(Qt::PointingHandCursor);
+  o.Plaats(new Regio(this, QColor(), "Over...", [this] { Over(); }), "?REGION1", 211, 196, 51, 10);
 
   setWindowTitle(Q(glo_.ProgrammaNaam));
+  setWindowIcon(Icoon(pictogram::kProgramma));
   enkel_.Patroon = "*.gpx";
   meerdere_.Patroon = "*.gpx";
   enkel_.StartMap = glo_.LaatsteMap;
@@ -155,6 +157,7 @@ HoofdScherm::HoofdScherm(Glo& glo, Stores& stores, Platform& platform, Ini ini, 
   connect(instellingen, &QPushButton::clicked, this,
           [this] { Veilig([this] { Instellingen(); }); });
   connect(sluiten, &QPushButton::clicked, this, &QDialog::close);
+  connect(help, &QPushButton::clicked, this, [this] { Help(); });
   connect(trackUit_, &QCheckBox::toggled, this, [this] { NeemOver(); });
   connect(beideRoutes_, &QCheckBox::toggled, this, [this] { NeemOver(); });
   auto* insert = new QShortcut(QKeySequence(Qt::Key_Insert), this);
@@ -334,6 +337,23 @@ void HoofdScherm::Instellingen() {
   venster.exec();
   ZetTaal();
   ToonVelden();
+}
+
+// The help window of the language; another language has none.
+void HoofdScherm::Help() {
+  if (glo_.Taal == "NL") {
+    frmHelpNL venster(glo_.Taal, this);
+    venster.exec();
+  }
+  if (glo_.Taal == "EN") {
+    frmHelpEN venster(glo_.Taal, this);
+    venster.exec();
+  }
+}
+
+void HoofdScherm::Over() {
+  About venster(glo_.Taal, this);
+  venster.exec();
 }
 
 void HoofdScherm::Meld(const Bericht& nl, const Bericht& en) {

@@ -52,6 +52,8 @@ class HoofdScherm : public QDialog {
   void Start();
   void MeerdereBestanden();
   void Instellingen();
+  void Help();
+  void Over();
   void Meld(const Bericht& nl, const Bericht& en);
   // Runs a button's action; an exception closes the window instead of crossing the event loop.
   void Veilig(const std::function<void()>& actie);

@@ -1,34 +1,27 @@
 #include "windows/Pictogrammen.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QStyle>
-#include <cstring>
 
 namespace rivamo {
 
+namespace {
+// Where the finger's tip lies in the 32 by 32 drawing of resources/pictogrammen/Hand.cur.svg.
+constexpr int kHandPuntX = 10;
+constexpr int kHandPuntY = 3;
+}  // namespace
+
 QIcon Icoon(const char* naam) {
   const QString pad = QStringLiteral(":/pictogrammen/") + QString::fromUtf8(naam);
-  if (QFile::exists(pad)) {
-    return QIcon(pad);
-  }
-  struct Vervanger {
-    const char* naam;
-    QStyle::StandardPixmap standaard;
-  };
-  static const Vervanger vervangers[] = {
-      {pictogram::kZoeken, QStyle::SP_DirOpenIcon},
-      {pictogram::kOk, QStyle::SP_DialogOkButton},
-      {pictogram::kAnnuleren, QStyle::SP_DialogCancelButton},
-      {pictogram::kSluiten, QStyle::SP_DialogCloseButton},
-      {pictogram::kHelp, QStyle::SP_DialogHelpButton},
-  };
-  for (const Vervanger& v : vervangers) {
-    if (std::strcmp(v.naam, naam) == 0) {
-      return QApplication::style()->standardIcon(v.standaard);
-    }
-  }
-  return {};
+  return QFile::exists(pad) ? QIcon(pad) : QIcon();
+}
+
+QPixmap Afbeelding(const char* naam) {
+  return QPixmap(QStringLiteral(":/afbeeldingen/") + QString::fromUtf8(naam));
+}
+
+QCursor HandCursor() {
+  return QCursor(QPixmap(QStringLiteral(":/pictogrammen/") + pictogram::kHand), kHandPuntX,
+                 kHandPuntY);
 }
 
 }  // namespace rivamo

@@ -13,6 +13,12 @@ namespace rivamo {
 // The colours every window shares.
 inline const QColor kAchtergrond(184, 193, 207);  // window, inner panel
 inline const QColor kRandPaneel(100, 126, 147);   // outer panel
+// The colours of the help, options and About windows' texts and frames.
+inline const QColor kNavy(0, 0, 128);
+inline const QColor kBlauw(0, 0, 255);
+inline const QColor kPaars(128, 0, 128);
+inline const QColor kGroen(0, 128, 0);
+inline const QColor kRood(255, 0, 0);
 
 // The font the windows are laid out for ("MS Sans Serif" 8 pt) or the nearest sans font there is.
 QFont VensterFont();

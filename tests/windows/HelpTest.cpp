@@ -1,0 +1,405 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "TestPlatform.h"
+#include "Vensterhulp.h"
+#include "tools/schermafdrukken/Schermafdrukken.h"
+#include "windows/About.h"
+#include "windows/HoofdScherm.h"
+#include "windows/Pictogrammen.h"
+#include "windows/Vensteropbouw.h"
+#include "windows/frmHelpEN.h"
+#include "windows/frmHelpNL.h"
+#include "windows/frmOpties.h"
+
+namespace rivamo::test {
+namespace {
+
+enum class Kader { Geen, Rood, Groen };
+
+struct Regio {
+  const char* taal;
+  int pagina;
+  const char* naam;
+  Kader kader;
+  const char* tooltip;  // nullptr: none
+  int doel;             // 0: not clickable
+};
+
+const std::vector<Regio>& Regios() {
+  static const std::vector<Regio> regios = {
+      {"NL", 1, "?PROGRAMMANAAM", Kader::Rood, "Je kunt de Naam wijzigen van het programma", 5},
+      {"NL", 1, "?MEERDEREBESTANDEN", Kader::Rood, nullptr, 2},
+      {"NL", 1, "?ZOEK", Kader::Groen, "Zoeken naar GPX bestand", 0},
+      {"NL", 1, "?TRACKS", Kader::Groen,
+       "Wel of niet de tracks kopi\xC3\xABren in het nieuwe bestand", 0},
+      {"NL", 1, "?ROUTE", Kader::Groen,
+       "Wel of niet de originele route kopi\xC3\xABren in het nieuwe bestand", 0},
+      {"NL", 1, "?INSTELLINGEN", Kader::Rood, "Beheren instellingen...", 3},
+      {"NL", 1, "?TIPS", Kader::Geen, nullptr, 6},
+      {"NL", 2, "?REGION16", Kader::Geen, nullptr, 1},
+      {"NL", 2, "?REGION15", Kader::Geen, nullptr, 1},
+      {"NL", 3, "?NAAM", Kader::Rood, "Klik voor meer informatie...", 4},
+      {"NL", 3, "?REGION6", Kader::Geen, nullptr, 1},
+      {"NL", 4, "?REGION9", Kader::Geen, nullptr, 3},
+      {"NL", 5, "?REGION11", Kader::Groen, nullptr, 0},
+      {"NL", 5, "?REGION12", Kader::Geen, nullptr, 1},
+      {"NL", 6, "?REGION13", Kader::Geen, nullptr, 1},
+      {"EN", 1, "?PROGRAMMANAAM", Kader::Rood, "You may change the program name...", 5},
+      {"EN", 1, "?REGION16", Kader::Rood, nullptr, 2},
+      {"EN", 1, "?ZOEK", Kader::Groen, "Choose GPX file", 0},
+      {"EN", 1, "?TRACKS", Kader::Groen, "Do or do not copy the tracks into the new file", 0},
+      {"EN", 1, "?ROUTE", Kader::Groen, "Do or do not copy the original route into the new file",
+       0},
+      {"EN", 1, "?INSTELLINGEN", Kader::Rood, "Settings menu...", 3},
+      {"EN", 1, "?TIPS", Kader::Geen, nullptr, 6},
+      {"EN", 2, "?REGION17", Kader::Geen, nullptr, 1},
+      {"EN", 2, "?REGION15", Kader::Geen, nullptr, 1},
+      {"EN", 3, "?NAAM", Kader::Rood, "Click for more info...", 4},
+      {"EN", 3, "?REGION6", Kader::Geen, nullptr, 1},
+      {"EN", 4, "?REGION9", Kader::Geen, nullptr, 3},
+      {"EN", 5, "?REGION11", Kader::Groen, nullptr, 0},
+      {"EN", 5, "?REGION12", Kader::Geen, nullptr, 1},
+      {"EN", 6, "?REGION13", Kader::Geen, nullptr, 1},
+  };
+  return regios;
+}
+
+std::unique_ptr<HelpVenster> Help(const std::string& taal) {
+  std::unique_ptr<HelpVenster> venster;
+  if (taal == "NL") {
+    venster = std::make_unique<frmHelpNL>(taal);
+  } else {
+    venster = std::make_unique<frmHelpEN>(taal);
+  }
+  venster->show();
+  return venster;
+}
+
+void ToonPagina(HelpVenster& venster, int pagina) {
+  Kind<QStackedWidget>(&venster, "?SHEET1")->setCurrentIndex(pagina - 1);
+}
+
+QRect Plek(const QWidget* w, const QWidget* venster) {
+  return {w->mapTo(venster, QPoint(0, 0)), w->size()};
+}
+
+bool ZelfdeBeeld(const QPixmap& a, const QPixmap& b) {
+  return !a.isNull() && a.toImage() == b.toImage();
+}
+
+// The object name of the modal window `actie` opens; `bij` sees it, then it is closed. Empty when
+// none opens.
+std::string Opent(const std::function<void()>& actie,
+                  const std::function<void(QWidget*)>& bij = {}) {
+  std::string naam;
+  QTimer::singleShot(0, [&naam, &bij] {
+    if (QWidget* venster = QApplication::activeModalWidget()) {
+      naam = venster->objectName().toStdString();
+      if (bij) {
+        bij(venster);
+      }
+      venster->close();
+    }
+  });
+  actie();
+  QApplication::processEvents();  // no window opened: the check runs here
+  return naam;
+}
+
+// Each region is on its page with its frame colour, its tooltip and the hand cursor exactly as
+// listed; a click brings its page or, without one, leaves the page as it was. The sheet has no tab
+// headers.
+TEST(Help, RegionsFramesTooltipsCursorAndClicks) {
+  for (const std::string taal : {"NL", "EN"}) {
+    auto venster = Help(taal);
+    EXPECT_EQ(venster->windowTitle(), "Help");
+    EXPECT_EQ(venster->Pagina(), 1);
+    EXPECT_TRUE(venster->findChildren<QTabBar*>().isEmpty());
+    std::map<std::string, std::string> tooltips;
+    std::set<std::string> handen;
+    for (const Regio& r : Regios()) {
+      if (r.taal != taal) {
+        continue;
+      }
+      if (r.tooltip != nullptr) {
+        tooltips[r.naam] = r.tooltip;
+      }
+      if (r.doel != 0) {
+        handen.insert(r.naam);
+      }
+      QWidget* regio = Kind(venster.get(), r.naam);
+      ASSERT_NE(regio, nullptr);
+      EXPECT_EQ(regio->parentWidget()->objectName(), QStringLiteral("?TAB%1").arg(r.pagina));
+
+      ToonPagina(*venster, r.pagina);
+      const QImage beeld = venster->grab().toImage();
+      const QColor rand =
+          beeld.pixelColor(regio->mapTo(venster.get(), QPoint(0, regio->height() / 2)));
+      if (r.kader == Kader::Rood) {
+        EXPECT_EQ(rand, kRood) << taal << r.naam;
+      } else if (r.kader == Kader::Groen) {
+        EXPECT_EQ(rand, kGroen) << taal << r.naam;
+      } else {
+        EXPECT_NE(rand, kRood) << taal << r.naam;
+        EXPECT_NE(rand, kGroen) << taal << r.naam;
+      }
+
+      QTest::mouseClick(regio, Qt::LeftButton);
+      EXPECT_EQ(venster->Pagina(), r.doel != 0 ? r.doel : r.pagina) << taal << r.naam;
+    }
+    std::map<std::string, std::string> tooltipsGezien;
+    std::set<std::string> handenGezien;
+    for (const QWidget* w : venster->findChildren<QWidget*>()) {
+      if (!w->toolTip().isEmpty()) {
+        tooltipsGezien[w->objectName().toStdString()] = w->toolTip().toStdString();
+      }
+      if (w->testAttribute(Qt::WA_SetCursor)) {
+        handenGezien.insert(w->objectName().toStdString());
+        EXPECT_TRUE(ZelfdeBeeld(w->cursor().pixmap(), HandCursor().pixmap()));
+      }
+    }
+    EXPECT_EQ(tooltipsGezien, tooltips) << taal;
+    EXPECT_EQ(handenGezien, handen) << taal;
+  }
+}
+
+// Every page has one underlined line, a link with its own clickable region over it, and every
+// text stays inside the sheet.
+TEST(Help, LinksAndTextsInTheirPlaces) {
+  for (const std::string taal : {"NL", "EN"}) {
+    auto venster = Help(taal);
+    const QRect sheet = Plek(Kind(venster.get(), "?SHEET1"), venster.get());
+    std::set<std::string> overLinks;
+    for (int pagina = 1; pagina <= 6; ++pagina) {
+      ToonPagina(*venster, pagina);
+      int links = 0;
+      for (const QLabel* label : venster->findChildren<QLabel*>()) {
+        if (!label->isVisible() || !label->pixmap().isNull()) {
+          continue;
+        }
+        const QRect tekst = Plek(label, venster.get());
+        EXPECT_TRUE(sheet.contains(tekst)) << taal << " " << label->text().toStdString();
+        if (!label->font().underline()) {
+          continue;
+        }
+        ++links;
+        bool bedekt = false;
+        for (const Regio& r : Regios()) {
+          const QWidget* regio = venster->findChild<QWidget*>(r.naam);
+          if (r.taal == taal && r.pagina == pagina && r.doel != 0 &&
+              Plek(regio, venster.get()).contains(tekst.center())) {
+            bedekt = true;
+            overLinks.insert(r.naam);
+          }
+        }
+        EXPECT_TRUE(bedekt) << taal << " " << label->text().toStdString();
+      }
+      EXPECT_EQ(links, 1) << taal << " page " << pagina;
+    }
+    EXPECT_EQ(overLinks.size(), 6u) << taal;
+  }
+}
+
+// The regions over the pictures lie over what they explain: the window's title, a control, the
+// settings file's line.
+TEST(Help, RegionsLieOverThePartsOfThePicturesTheyExplain) {
+  struct Geval {
+    const char* taal;
+    const char* regio;
+    const char* afbeelding;
+    const char* deel;
+  };
+  const std::vector<Geval> gevallen = {
+      {"NL", "?PROGRAMMANAAM", afbeelding::kMainNL, "titel"},
+      {"NL", "?MEERDEREBESTANDEN", afbeelding::kMainNL, "?GLO:AANTALBESTANDEN:RADIO2"},
+      {"NL", "?ZOEK", afbeelding::kMainNL, "?LOOKUPFILE"},
+      {"NL", "?TRACKS", afbeelding::kMainNL, "?GLO:TRACKUIT"},
+      {"NL", "?ROUTE", afbeelding::kMainNL, "?GLO:BEIDEROUTES"},
+      {"NL", "?INSTELLINGEN", afbeelding::kMainNL, "?INSTELLINGEN"},
+      {"NL", "?REGION16", afbeelding::kMeerdereBestanden, "?GLO:AANTALBESTANDEN:RADIO1"},
+      {"NL", "?NAAM", afbeelding::kInstellingen, "?LOC:AUTOMATISCHHERNOEMEN"},
+      {"NL", "?REGION11", afbeelding::kIni, "ProgramName"},
+      {"EN", "?PROGRAMMANAAM", afbeelding::kMainEN, "titel"},
+      {"EN", "?REGION16", afbeelding::kMainEN, "?GLO:AANTALBESTANDEN:RADIO2"},
+      {"EN", "?ZOEK", afbeelding::kMainEN, "?LOOKUPFILE"},
+      {"EN", "?TRACKS", afbeelding::kMainEN, "?GLO:TRACKUIT"},
+      {"EN", "?ROUTE", afbeelding::kMainEN, "?GLO:BEIDEROUTES"},
+      {"EN", "?INSTELLINGEN", afbeelding::kMainEN, "?INSTELLINGEN"},
+      {"EN", "?REGION17", afbeelding::kMultipleFiles, "?GLO:AANTALBESTANDEN:RADIO1"},
+      {"EN", "?NAAM", afbeelding::kSettings, "?LOC:AUTOMATISCHHERNOEMEN"},
+      {"EN", "?REGION11", afbeelding::kIni, "ProgramName"},
+  };
+  std::map<std::string, Schermafdruk> afdrukken;
+  for (Schermafdruk& s : MaakSchermafdrukken()) {
+    afdrukken[s.naam] = std::move(s);
+  }
+  for (const std::string taal : {"NL", "EN"}) {
+    auto venster = Help(taal);
+    for (const Geval& g : gevallen) {
+      if (g.taal != taal) {
+        continue;
+      }
+      const Schermafdruk& afdruk = afdrukken.at(g.afbeelding);
+      const auto* beeld = Kind<QLabel>(venster.get(), g.afbeelding);
+      // The picture the window shows is the one the maker renders.
+      EXPECT_EQ(beeld->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                afdruk.beeld.convertToFormat(QImage::Format_RGB32))
+          << g.afbeelding;
+      const QRect deel = afdruk.delen.at(g.deel).translated(Plek(beeld, venster.get()).topLeft());
+      const QRect regio = Plek(Kind(venster.get(), g.regio), venster.get());
+      const QRect samen = deel.intersected(regio);
+      const int kleinste = std::min(deel.width() * deel.height(), regio.width() * regio.height());
+      EXPECT_GE(2 * samen.width() * samen.height(), kleinste) << taal << " " << g.regio;
+    }
+  }
+}
+
+// The About button opens the About window in the language given; the help window keeps its page.
+TEST(Help, AboutReturnsToTheSamePage) {
+  for (const std::string taal : {"NL", "EN"}) {
+    auto venster = Help(taal);
+    QTest::mouseClick(Kind(venster.get(), "?INSTELLINGEN"), Qt::LeftButton);
+    ASSERT_EQ(venster->Pagina(), 3);
+    std::string titel;
+    EXPECT_EQ(Opent([&] { Klik(venster.get(), "?ABOUT"); },
+                    [&titel](QWidget* about) {
+                      titel = about->windowTitle().toStdString();
+                      Klik(about, "?CLOSE");
+                    }),
+              "About");
+    EXPECT_EQ(titel, taal == "EN" ? "About..." : "Over...");
+    EXPECT_TRUE(venster->isVisible());
+    EXPECT_EQ(venster->Pagina(), 3);
+    EXPECT_EQ(Tekst(venster.get(), "?ABOUT"), taal == "EN" ? "&About..." : "Over...");
+    Klik(venster.get(), "?CLOSE");
+    EXPECT_FALSE(venster->isVisible());
+  }
+}
+
+TEST(About, TextsInBothLanguages) {
+  for (const std::string taal : {"NL", "EN"}) {
+    About venster(taal);
+    venster.show();
+    EXPECT_EQ(venster.windowTitle().toStdString(), taal == "EN" ? "About..." : "Over...");
+    EXPECT_EQ(Tekst(&venster, "?STRING2:2"), "Rivamo project 2026");
+    EXPECT_EQ(Tekst(&venster, "?TEKST"),
+              (taal == "EN" ? "Written by: " : "Geschreven door: ") + std::string("Rivamo-team"));
+    EXPECT_EQ(Tekst(&venster, "?STRING1:3"), "Mail: zie README");
+    EXPECT_EQ(Tekst(&venster, "?CLOSE"), "  &OK");
+    EXPECT_FALSE(Kind<QLabel>(&venster, "?IMAGE1:2")->pixmap().isNull());
+    Klik(&venster, "?CLOSE");
+    EXPECT_FALSE(venster.isVisible());
+  }
+}
+
+// The options window: "Rivamo" in both languages, every other text in the language asked for,
+// each at its place in its style.
+TEST(Opties, TextsPlacesAndStyles) {
+  struct Label {
+    const char* naam;
+    int x, y;
+    int punten;  // 0: the window font's
+    bool vet;
+    QColor kleur;
+    std::string nl, en;
+  };
+  const std::vector<Label> labels = {
+      {"?TEXT", 38, 12, 12, true, kPaars, "Rivamo", "Rivamo"},
+      {"?TEKST1", 78, 12, 12, true, kBlauw, "Bron [Doel] [Tracks=] [OrgRoute=]",
+       "Source [Destination] [Tracks=] [OrgRoute=]"},
+      {"?TEKSTBRON1", 11, 33, 0, true, kBlauw, "Bron:", "Source"},
+      {"?TEKSTDOEL1", 11, 46, 0, true, kBlauw, "Doel:", "Destination"},
+      {"?TEKSTTRACK1", 11, 60, 0, true, kBlauw, "Tracks= (Ja / Nee)", "Tracks= (Yes/No)"},
+      {"?TEKSTROUTE1", 11, 87, 0, true, kBlauw, "OrgRoute= (Ja / Nee)", "OrgRoute= (Yes/No)"},
+      {"?TEKSTTRACK3", 104, 70, 0, false, Qt::black,
+       "(als je deze optie niet gebruikt wordt de standaard instelling genomen.)",
+       "(if left blank the INI setting is used)"},
+      {"?TEKSTBV1", 13, 107, 0, false, Qt::black, "B.v.:", "e.g."},
+      {"?TEKSTBV2", 10, 118, 0, false, kPaars,
+       "Rivamo \"D:\\projecten\\Zumo routes\\Route.gpx\" "
+       "\"D:\\Projecten\\Zumo Routes\\Temp\\RouteRV.gpx\" Tracks=Ja",
+       "Rivamo \"D:\\projects\\Zumo routes\\Route.gpx\" "
+       "\"D:\\Projects\\Zumo Routes\\Temp\\RouteRV.gpx\" Tracks=Yes"},
+  };
+  const Dialoogeenheden eenheden(VensterFont());
+  for (const std::string taal : {"NL", "EN"}) {
+    frmOpties venster(taal);
+    venster.show();
+    EXPECT_EQ(venster.windowTitle().toStdString(),
+              taal == "EN" ? "Tavo killer command line options" : "Tavo killer opstart opties");
+    EXPECT_EQ(Tekst(&venster, "?CLOSE"), taal == "EN" ? "&Close" : "&Sluiten");
+    for (const Label& l : labels) {
+      const auto* label = Kind<QLabel>(&venster, l.naam);
+      EXPECT_EQ(label->text().toStdString(), taal == "EN" ? l.en : l.nl);
+      EXPECT_EQ(label->pos(), QPoint(eenheden.X(l.x), eenheden.Y(l.y))) << l.naam;
+      EXPECT_EQ(label->font().pointSize(), l.punten > 0 ? l.punten : VensterFont().pointSize());
+      EXPECT_EQ(label->font().bold(), l.vet) << l.naam;
+      EXPECT_EQ(label->palette().color(QPalette::WindowText), l.kleur) << l.naam;
+      EXPECT_TRUE(venster.rect().contains(Plek(label, &venster))) << l.naam << " is cut off";
+    }
+    Klik(&venster, "?CLOSE");
+    EXPECT_FALSE(venster.isVisible());
+  }
+}
+
+TEST(Opties, TheDesktopShowsTheWindow) {
+  DesktopPlatform platform;
+  std::string titel;
+  EXPECT_EQ(Opent([&] { platform.ToonOpties("EN"); },
+                  [&titel](QWidget* v) { titel = v->windowTitle().toStdString(); }),
+            "frmOpties");
+  EXPECT_EQ(titel, "Tavo killer command line options");
+}
+
+// The main window's help button opens the help window of the language, its version corner the
+// About window.
+TEST(Help, OpenedFromTheMainWindow) {
+  struct Geval {
+    std::string taal;
+    std::string help;  // empty: none opens
+  };
+  const std::vector<Geval> gevallen = {{"NL", "frmHelpNL"}, {"EN", "frmHelpEN"}, {"FR", ""}};
+  for (const Geval& g : gevallen) {
+    TijdelijkeMap map;
+    Glo glo;
+    glo.Taal = g.taal;
+    Stores stores;
+    TestPlatform platform;
+    HoofdScherm venster(glo, stores, platform, Ini("Rivamo.INI", map.Pad()));
+    venster.show();
+    int pagina = 0;
+    EXPECT_EQ(
+        Opent([&] { Klik(&venster, "?HELP"); },
+              [&pagina](QWidget* help) { pagina = static_cast<HelpVenster*>(help)->Pagina(); }),
+        g.help);
+    EXPECT_EQ(pagina, g.help.empty() ? 0 : 1);
+    QWidget* regio = Kind(&venster, "?REGION1");
+    EXPECT_EQ(regio->toolTip(), "Over...");
+    EXPECT_TRUE(ZelfdeBeeld(regio->cursor().pixmap(), HandCursor().pixmap()));
+    EXPECT_EQ(Opent([&] { QTest::mouseClick(regio, Qt::LeftButton); }), "About");
+  }
+}
+
+// Every icon and the cursor are there, drawn by the project at the size they were drawn.
+TEST(Pictogrammen, EveryNameIsThere) {
+  for (const char* naam :
+       {pictogram::kZoeken, pictogram::kOk, pictogram::kAnnuleren, pictogram::kToevoegen,
+        pictogram::kVerwijderen, pictogram::kAllesVerwijderen, pictogram::kStart,
+        pictogram::kInstellingen, pictogram::kSluiten, pictogram::kHelp, pictogram::kOver,
+        pictogram::kProgramma}) {
+    EXPECT_EQ(Icoon(naam).availableSizes(), QList<QSize>{QSize(32, 32)}) << naam;
+  }
+  EXPECT_EQ(HandCursor().pixmap().size(), QSize(32, 32));
+  EXPECT_EQ(HandCursor().hotSpot(), QPoint(10, 3));
+  EXPECT_EQ(Afbeelding(afbeelding::kRadertjes).size(), QSize(226, 136));
+}
+
+}  // namespace
+}  // namespace rivamo::test

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <functional>
+
+namespace rivamo {
+
+// A region over a window: a rectangle with an optional coloured frame, optionally clickable
+// (then with the hand cursor) and with a tooltip when it has one. It lets the picture under it
+// show through.
+class Regio : public QWidget {
+ public:
+  // `kader` invalid: no frame. `klik` empty: the region is not clickable.
+  Regio(QWidget* ouder, const QColor& kader, const QString& tooltip, std::function<void()> klik);
+
+ protected:
+  void paintEvent(QPaintEvent* gebeurtenis) override;
+  void mousePressEvent(QMouseEvent* gebeurtenis) override;
+  void mouseReleaseEvent(QMouseEvent* gebeurtenis) override;
+
+ private:
+  QColor kader_;
+  std::function<void()> klik_;
+};
+
+}  // namespace rivamo

@@ -1,0 +1,130 @@
+#include "windows/frmHelpEN.h"
+
+#include "windows/Pictogrammen.h"
+
+namespace rivamo {
+
+namespace {
+
+using S = HelpStijl;
+using K = HelpKader;
+
+const HelpInhoud& Inhoud() {
+  static const HelpInhoud inhoud = {
+      341,
+      {
+          {1, 23, 10, "Mainscreen", S::Kop},
+          {1, 85, 277, "On mouse over the red / green boxes offer some explanation.", S::Gewoon},
+          {1, 85, 288, "Click on red box for extended explanation.", S::Gewoon},
+          {1, 34, 290, "Click for tips", S::Link},
+
+          {2, 23, 10, "Multiple files", S::Kop},
+          {2, 35, 165, "The program has the possibility to convert multiple files.", S::Gewoon},
+          {2, 35, 175, "With the", S::Gewoon},
+          {2, 64, 175, "add files", S::Vet},
+          {2, 98, 175, "button you will get the 'file select' form,", S::Gewoon},
+          {2, 35, 185, "use the Shift or Control key to select multiple files.", S::Gewoon},
+          {2, 35, 199, "Attention!", S::Vet10},
+          {2, 35, 210,
+           "When using this function there is no check if the new filenames already exist.",
+           S::Gewoon},
+          {2, 35, 220, "If this is the case, the file(s) will be overwritten without a warning.",
+           S::Gewoon},
+          {2, 25, 290, "Back to mainscreen", S::Link},
+
+          {3, 23, 10, "Settings", S::Kop},
+          {3, 35, 241, "Click on red box for extended explanation.", S::Gewoon},
+          {3, 35, 290, "Back to mainscreen", S::Link},
+
+          {4, 23, 10, "New file name", S::Kop},
+          {4, 35, 33, "You can let the program choose a name for the new file it is making.",
+           S::Gewoon},
+          {4, 35, 44,
+           "In case the filename already exists, and you have chosen \"no\" on \"overwrite\", ",
+           S::Gewoon},
+          {4, 35, 55, "the program will automatically add a number, e.g.:", S::Gewoon},
+          {4, 72, 67, "route rivamoged.gpx", S::Groen},
+          {4, 72, 76, "route rivamoged_1.gpx", S::Groen},
+          {4, 72, 85, "route rivamoged_2.gpx", S::Groen},
+          {4, 72, 93, "etc.", S::Groen},
+          {4, 35, 121,
+           "In case you have chosen to name the file yourself, the following screen will appear:",
+           S::Gewoon},
+          {4, 35, 290, "Back to settings", S::Link},
+
+          {5, 23, 10, "Program name", S::Kop},
+          {5, 35, 37, "It is possible for you to name this program yourself!", S::Gewoon},
+          {5, 35, 52,
+           "To do so, open the Rivamo.INI and alter the setting \"ProgramName\" ( 25 characters "
+           "max).",
+           S::Gewoon},
+          {5, 35, 290, "Back to mainscreen", S::Link},
+
+          {6, 23, 10, "Tips", S::Kop},
+          {6, 35, 40, "This program removes all unnecessary info on the shapingpoints that",
+           S::Gewoon},
+          {6, 35, 50, "causes the many flags on your route.", S::Gewoon},
+          {6, 35, 60, "The waypoints, the start- and finishpoint remain unchanged.", S::Gewoon},
+          {6, 35, 85,
+           "Be sure to make waypoints of all important points on your route you'd want to keep,",
+           S::Gewoon},
+          {6, 35, 95,
+           "like fuel stops, coffee breaks and the like. For the necessary points to make",
+           S::Gewoon},
+          {6, 35, 105, "the route work smoothly, use shapingpoints. Also, use enough shapingpoints",
+           S::Gewoon},
+          {6, 35, 115, "to be able to share your route with others.", S::Gewoon},
+          {6, 35, 130, "Save the file in mapsource as a gpx file and open it in this program.",
+           S::Gewoon},
+          {6, 35, 140,
+           "Send the converted file to your GPS. Alternatively, you can load your file in",
+           S::Gewoon},
+          {6, 36, 150, "mapsource before sending it from mapsource to your GPS.", S::Gewoon},
+          {6, 35, 168, "Attention!", S::Vet10},
+          {6, 35, 180, "Don't forget to switch off the \"recalculate\" function.", S::Gewoon},
+          {6, 35, 205,
+           "It is now possible to start the TAVO Killer with a DOS command line:", S::Gewoon},
+          {6, 35, 214, "Type", S::Gewoon},
+          {6, 54, 214, "Rivamo /?", S::Vet},
+          {6, 93, 214, "in a DOSbox for more information.", S::Gewoon},
+          {6, 35, 290, "Back to mainscreen", S::Link},
+      },
+      {
+          {1, 16, 27, afbeelding::kMainEN},
+          {2, 16, 27, afbeelding::kMultipleFiles},
+          {3, 12, 26, afbeelding::kSettings},
+          {4, 40, 135, afbeelding::kName},
+          {5, 60, 69, afbeelding::kIni},
+      },
+      {
+          {1, "?PROGRAMMANAAM", 30, 29, 56, 17, K::Rood, "You may change the program name...", 5},
+          {1, "?REGION16", 141, 58, 83, 13, K::Rood, nullptr, 2},
+          {1, "?ZOEK", 251, 75, 24, 22, K::Groen, "Choose GPX file", 0},
+          {1, "?TRACKS", 34, 168, 100, 15, K::Groen,
+           "Do or do not copy the tracks into the new file", 0},
+          {1, "?ROUTE", 34, 184, 120, 14, K::Groen,
+           "Do or do not copy the original route into the new file", 0},
+          {1, "?INSTELLINGEN", 35, 214, 79, 30, K::Rood, "Settings menu...", 3},
+          {1, "?TIPS", 31, 288, 43, 13, K::Geen, nullptr, 6},
+          {2, "?REGION17", 46, 57, 11, 12, K::Geen, nullptr, 1},
+          {2, "?REGION15", 19, 288, 75, 13, K::Geen, nullptr, 1},
+          {3, "?NAAM", 200, 122, 102, 34, K::Rood, "Click for more info...", 4},
+          {3, "?REGION6", 33, 288, 67, 14, K::Geen, nullptr, 1},
+          {4, "?REGION9", 33, 288, 57, 14, K::Geen, nullptr, 3},
+          {5, "?REGION11", 57, 116, 138, 15, K::Groen, nullptr, 0},
+          {5, "?REGION12", 32, 289, 72, 13, K::Geen, nullptr, 1},
+          {6, "?REGION13", 33, 288, 69, 15, K::Geen, nullptr, 1},
+      },
+      "&About...",
+      "&Close",
+  };
+  return inhoud;
+}
+
+}  // namespace
+
+frmHelpEN::frmHelpEN(const std::string& taal, QWidget* ouder) : HelpVenster(Inhoud(), taal, ouder) {
+  setObjectName("frmHelpEN");
+}
+
+}  // namespace rivamo

@@ -1,0 +1,131 @@
+#include "windows/frmHelpNL.h"
+
+#include "windows/Pictogrammen.h"
+
+namespace rivamo {
+
+namespace {
+
+using S = HelpStijl;
+using K = HelpKader;
+
+const HelpInhoud& Inhoud() {
+  static const HelpInhoud inhoud = {
+      342,
+      {
+          {1, 23, 10, "Hoofdscherm", S::Kop},
+          {1, 95, 277, "Ga met de muis over de rode / groene kaders voor meer uitleg.", S::Gewoon},
+          {1, 95, 288, "Klik op rode kader voor meer uitleg.", S::Gewoon},
+          {1, 25, 290, "Klik hier voor tips", S::Link},
+
+          {2, 23, 10, "Meerdere bestanden", S::Kop},
+          {2, 35, 165,
+           "Het programma heeft de mogelijkheid om meerdere bestanden tegelijk te converteren.",
+           S::Gewoon},
+          {2, 35, 175, "Bij", S::Gewoon},
+          {2, 45, 175, "bestanden toevoegen", S::Vet},
+          {2, 129, 175, "krijg je het \"bestanden selecteren\" scherm,", S::Gewoon},
+          {2, 35, 185,
+           "gebruik hierbij de Shift of Control toets om meerdere bestanden te selecteren.",
+           S::Gewoon},
+          {2, 35, 200, "LET OP!", S::Vet},
+          {2, 35, 210,
+           "Bij gebruik van deze functionaliteit wordt er niet gecontroleerd of de nieuwe,",
+           S::Gewoon},
+          {2, 35, 220, "geconverteerde bestanden al bestaan. Als dit het geval is, worden ze",
+           S::Gewoon},
+          {2, 35, 230, "zonder waarschuwing overschreven.", S::Gewoon},
+          {2, 25, 290, "Terug naar hoofdscherm", S::Link},
+
+          {3, 23, 10, "Instellingen", S::Kop},
+          {3, 25, 269, "Klik op rode kader voor meer uitleg.", S::Gewoon},
+          {3, 25, 290, "Terug naar hoofdscherm", S::Link},
+
+          {4, 23, 10, "Naam bestand", S::Kop},
+          {4, 35, 33, "Als je het programma automatisch een nieuwe naam laat bepalen", S::Gewoon},
+          {4, 35, 44, "dan zorgt het programma ervoor dan er een volgnummer aan het", S::Gewoon},
+          {4, 35, 55, "nieuwe bestand wordt toegekend, bv:", S::Gewoon},
+          {4, 72, 67, "route rivamoged.gpx", S::Groen},
+          {4, 72, 76, "route rivamoged_1.gpx", S::Groen},
+          {4, 72, 85, "route rivamoged_2.gpx", S::Groen},
+          {4, 72, 93, "etc.", S::Groen},
+          {4, 35, 121,
+           "Heb je gekozen om zelf een naam te geven dan volgt het onderstaand scherm:", S::Gewoon},
+          {4, 25, 290, "Terug naar instellingen", S::Link},
+
+          {5, 23, 10, "Naam Programma", S::Kop},
+          {5, 35, 37, "Je hebt de mogelijkheid om zelf een naam te geven aan het programma!",
+           S::Gewoon},
+          {5, 35, 52,
+           "Open de Rivamo.INI en wijzig de instelling \"ProgramName\" (Maximaal 25 tekens)",
+           S::Gewoon},
+          {5, 25, 290, "Terug naar hoofdscherm", S::Link},
+
+          {6, 23, 10, "Tips", S::Kop},
+          {6, 35, 40,
+           "Dit programma verwijdert alle overbodige informatie bij de tussenpunten (viapunten)",
+           S::Gewoon},
+          {6, 35, 50, "die leiden tot het plaatsen van vlaggetjes.", S::Gewoon},
+          {6, 35, 60, "De waypoints en ook het start- en eindpunt blijven ongewijzigd.", S::Gewoon},
+          {6, 35, 85,
+           "Maak van de tussenstops, tankstops en andere belangrijke punten een waypoint.",
+           S::Gewoon},
+          {6, 35, 95,
+           "Alle overige punten om de route goed te laten verlopen doe je met tussenpunten.",
+           S::Gewoon},
+          {6, 35, 109, "Maak voldoende tussenpunten zodat je de route met anderen kunt delen.",
+           S::Gewoon},
+          {6, 35, 120, "Schrijf het bestand weg als gpx en open het bestand in dit programma.",
+           S::Gewoon},
+          {6, 35, 130, "Verstuur het geconverteerde bestand naar je GPS, eventueel eerst inlezen",
+           S::Gewoon},
+          {6, 36, 140, "in mapsource en dan verzenden.", S::Gewoon},
+          {6, 35, 158, "Let Op!", S::Vet10},
+          {6, 35, 170, "Vergeet niet om de functie \"herberekenen\" uit te zetten.", S::Gewoon},
+          {6, 35, 195,
+           "Het is ook mogelijk om de TAVO Killer via een command regel op te starten:", S::Gewoon},
+          {6, 35, 205, "type", S::Gewoon},
+          {6, 52, 205, "Rivamo /?", S::Vet},
+          {6, 92, 205, "in een DOSbox voor meer informatie.", S::Gewoon},
+          {6, 25, 290, "Terug naar hoofdscherm", S::Link},
+      },
+      {
+          {1, 16, 27, afbeelding::kMainNL},
+          {2, 16, 28, afbeelding::kMeerdereBestanden},
+          {3, 11, 26, afbeelding::kInstellingen},
+          {4, 40, 135, afbeelding::kNaam},
+          {5, 60, 69, afbeelding::kIni},
+      },
+      {
+          {1, "?PROGRAMMANAAM", 30, 29, 56, 17, K::Rood,
+           "Je kunt de Naam wijzigen van het programma", 5},
+          {1, "?MEERDEREBESTANDEN", 143, 57, 130, 13, K::Rood, nullptr, 2},
+          {1, "?ZOEK", 251, 74, 24, 22, K::Groen, "Zoeken naar GPX bestand", 0},
+          {1, "?TRACKS", 34, 170, 100, 14, K::Groen,
+           "Wel of niet de tracks kopi\xC3\xABren in het nieuwe bestand", 0},
+          {1, "?ROUTE", 34, 186, 136, 10, K::Groen,
+           "Wel of niet de originele route kopi\xC3\xABren in het nieuwe bestand", 0},
+          {1, "?INSTELLINGEN", 36, 214, 79, 30, K::Rood, "Beheren instellingen...", 3},
+          {1, "?TIPS", 25, 288, 59, 13, K::Geen, nullptr, 6},
+          {2, "?REGION16", 43, 57, 13, 10, K::Geen, nullptr, 1},
+          {2, "?REGION15", 22, 289, 82, 12, K::Geen, nullptr, 1},
+          {3, "?NAAM", 199, 121, 93, 34, K::Rood, "Klik voor meer informatie...", 4},
+          {3, "?REGION6", 25, 289, 82, 14, K::Geen, nullptr, 1},
+          {4, "?REGION9", 24, 288, 77, 14, K::Geen, nullptr, 3},
+          {5, "?REGION11", 55, 116, 138, 14, K::Groen, nullptr, 0},
+          {5, "?REGION12", 22, 289, 85, 13, K::Geen, nullptr, 1},
+          {6, "?REGION13", 23, 289, 83, 15, K::Geen, nullptr, 1},
+      },
+      "Over...",
+      "&Sluiten",
+  };
+  return inhoud;
+}
+
+}  // namespace
+
+frmHelpNL::frmHelpNL(const std::string& taal, QWidget* ouder) : HelpVenster(Inhoud(), taal, ouder) {
+  setObjectName("frmHelpNL");
+}
+
+}  // namespace rivamo

@@ -1,0 +1,78 @@
+#include "windows/frmOpties.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/OptiesTeksten.h"
+#include "windows/Pictogrammen.h"
+#include "windows/Vensteropbouw.h"
+
+namespace rivamo {
+
+namespace {
+
+// Where each text of OptiesLabels() goes and how it looks.
+struct Plek {
+  const char* naam;
+  int x, y;
+  int punten;  // 0: the window font's size
+  bool vet;
+  QColor kleur;
+};
+
+const std::vector<Plek>& Plekken() {
+  static const std::vector<Plek> plekken = {
+      {"?TEXT", 38, 12, 12, true, kPaars},
+      {"?TEKST1", 78, 12, 12, true, kBlauw},
+      {"?TEKSTBRON1", 11, 33, 0, true, kBlauw},
+      {"?TEKSTBRON2", 104, 33, 0, false, Qt::black},
+      {"?TEKSTDOEL2", 104, 46, 0, false, Qt::black},
+      {"?TEKSTDOEL1", 11, 46, 0, true, kBlauw},
+      {"?TEKSTTRACK2", 104, 60, 0, false, Qt::black},
+      {"?TEKSTTRACK1", 11, 60, 0, true, kBlauw},
+      {"?TEKSTTRACK3", 104, 70, 0, false, Qt::black},
+      {"?TEKSTROUTE1", 11, 87, 0, true, kBlauw},
+      {"?TEKSTROUTE2", 104, 87, 0, false, Qt::black},
+      {"?TEKSTROUTE3", 104, 97, 0, false, Qt::black},
+      {"?TEKSTBV1", 13, 107, 0, false, Qt::black},
+      {"?TEKSTBV2", 10, 118, 0, false, kPaars},
+  };
+  return plekken;
+}
+
+}  // namespace
+
+frmOpties::frmOpties(const std::string& taal, QWidget* ouder)
+    : QDialog(ouder, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName("frmOpties");
+  Opbouw o(this, 367, 176);
+  setWindowTitle(Q(OptiesTitel(taal)));
+  o.Paneel(this, "?PANEL1", 3, 3, 361, 136, kRandPaneel);
+  o.Paneel(this, "?PANEL2", 7, 7, 354, 129, kAchtergrond);
+  for (const Plek& p : Plekken()) {
+    auto* label = new QLabel(this);
+    QFont font = VensterFont();
+    if (p.punten > 0) {
+      font.setPointSize(p.punten);
+    }
+    font.setBold(p.vet);
+    label->setFont(font);
+    QPalette palet = label->palette();
+    palet.setColor(QPalette::WindowText, p.kleur);
+    label->setPalette(palet);
+    o.Plaats(label, p.naam, p.x, p.y);
+  }
+  auto* sluiten =
+      o.Plaats(new QPushButton(Icoon(pictogram::kOk), "", this), "?CLOSE", 145, 144, 75, 25);
+  sluiten->setDefault(true);
+  connect(sluiten, &QPushButton::clicked, this, &QDialog::accept);
+
+  std::vector<VensterTekst> teksten;
+  for (const OptiesLabel& l : OptiesLabels()) {
+    teksten.push_back({l.naam, l.nl, l.en});
+  }
+  teksten.push_back({"?CLOSE", "&Sluiten", "&Close"});
+  ZetTeksten(this, teksten, taal);
+}
+
+}  // namespace rivamo
