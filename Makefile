@@ -2,10 +2,11 @@
 # test. Both install the Debian packages that are missing first (as root, or through sudo).
 
 BUILD ?= build
-# qt6-base-dev: the desktop windows and their tests; xvfb, xauth and xdotool: the smoke test of
-# the real program on a virtual display; fonts-dejavu-core: a font for the windows.
-PACKAGES := cmake ninja-build g++ make libgtest-dev libgmock-dev qt6-base-dev xvfb xauth xdotool \
-  fonts-dejavu-core
+# qt6-base-dev: the desktop windows and their tests; qt6-svg-dev: drawing the icons from their SVG
+# sources at build time; xvfb, xauth and xdotool: the smoke test of the real program on a virtual
+# display; fonts-dejavu-core: a font for the windows.
+PACKAGES := cmake ninja-build g++ make libgtest-dev libgmock-dev qt6-base-dev qt6-svg-dev xvfb \
+  xauth xdotool fonts-dejavu-core
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
 SANITIZE_BUILD ?= build-sanitize
