@@ -14,11 +14,13 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TMP ?= $(shell test -d /dev/shm && echo /dev/shm || echo /tmp)
 FUZZ_PACKAGES := clang libclang-rt-14-dev
+PACKAGE_PACKAGES := dpkg-dev desktop-file-utils man-db
+PREFIX ?= /usr/local
 HARNESSES := RegelsFuzz ConversieFuzz IniFuzz
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
 .PHONY: all deps install-packages build run test clean test-sanitize fuzz-deps fuzz-build \
-  fuzz-corpus fuzz fuzz-replay
+  fuzz-corpus fuzz fuzz-replay install package package-check
 
 all: build
 
@@ -98,6 +100,31 @@ fuzz-replay: fuzz-build
 	  TMPDIR=$(FUZZ_TMP) $(FUZZ_BUILD)/fuzz/$$h $$files > $(FUZZ_BUILD)/$$h-replay.log 2>&1 || \
 	    { cat $(FUZZ_BUILD)/$$h-replay.log; exit 1; }; \
 	done; echo "fuzz replay: every input passed"
+
+# Installs the program, its desktop entry, icon and manual page under PREFIX (DESTDIR honoured).
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package in build/package, installable with `apt install ./build/package/rivamo_*.deb`.
+package: build
+	@$(MAKE) --no-print-directory install-packages WANTED="$(PACKAGE_PACKAGES)"
+	rm -rf $(BUILD)/package
+	cd $(BUILD) && cpack -G DEB
+	@ls $(BUILD)/package/rivamo_*.deb
+
+# Installs the package with apt and checks it as a user would meet it: the program on the PATH,
+# the desktop entry and the manual page without warnings.
+package-check: package
+	DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --reinstall \
+	  $(abspath $(wildcard $(BUILD)/package/rivamo_*.deb))
+	cd /tmp && RIVAMO_UI=console rivamo /? | head -n 3
+	test "$$(command -v rivamo)" = /usr/bin/rivamo
+	desktop-file-validate /usr/share/applications/rivamo.desktop
+	test -f /usr/share/icons/hicolor/scalable/apps/rivamo.svg
+	@warn=$$(MANWIDTH=80 man --warnings -l /usr/share/man/man1/rivamo.1.gz 2>&1 >/dev/null); \
+	  if [ -n "$$warn" ]; then echo "$$warn"; exit 1; fi
+	MANWIDTH=80 man -l /usr/share/man/man1/rivamo.1.gz | head -n 4
+	@echo "package check: installed and valid"
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
