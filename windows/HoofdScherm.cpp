@@ -1,16 +1,20 @@
 #include "windows/HoofdScherm.h"
 
 #include <QCheckBox>
+#include <QDropEvent>
 #include <QEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QUrl>
 
 #include "engine/Tekst.h"
 #include "engine/run/Converteren.h"
@@ -56,6 +60,32 @@ const std::vector<VensterTekst>& Teksten() {
 std::string MapVan(const std::string& pad) {
   const std::size_t scheiding = pad.rfind(kPadScheiding);
   return scheiding == std::string::npos ? std::string() : pad.substr(0, scheiding);
+}
+
+// The local GPX files a drag carries, in its order; other files, folders and remote addresses
+// are left out.
+std::vector<std::string> GpxBestanden(const QMimeData* data) {
+  std::vector<std::string> paden;
+  if (data == nullptr) {
+    return paden;
+  }
+  for (const QUrl& url : data->urls()) {
+    const QString pad = url.toLocalFile();  // empty for a remote address
+    if (pad.endsWith(".gpx", Qt::CaseInsensitive) && !QFileInfo(pad).isDir()) {
+      paden.push_back(S(pad));
+    }
+  }
+  return paden;
+}
+
+// Only as a copy: a move would let the file manager remove the source file.
+bool AlsKopie(QDropEvent* gebeurtenis) {
+  if (!gebeurtenis->possibleActions().testFlag(Qt::CopyAction)) {
+    return false;
+  }
+  gebeurtenis->setDropAction(Qt::CopyAction);
+  gebeurtenis->accept();
+  return true;
 }
 
 QPushButton* Knop(const char* icoon, QWidget* ouder) {
@@ -138,6 +168,7 @@ HoofdScherm::HoofdScherm(Glo& glo, Stores& stores, Platform& platform, Ini ini, 
   beideRoutes_->setChecked(glo_.BeideRoutes != 0);
   ToonLijst("");
   ToonVelden();
+  setAcceptDrops(true);
 
   connect(eenBestand_, &QRadioButton::toggled, this, [this](bool aan) {
     if (aan) {
@@ -194,6 +225,34 @@ bool HoofdScherm::eventFilter(QObject* object, QEvent* gebeurtenis) {
   return QDialog::eventFilter(object, gebeurtenis);
 }
 
+void HoofdScherm::dragEnterEvent(QDragEnterEvent* gebeurtenis) {
+  if (GpxBestanden(gebeurtenis->mimeData()).empty() || !AlsKopie(gebeurtenis)) {
+    gebeurtenis->ignore();
+  }
+}
+
+void HoofdScherm::dropEvent(QDropEvent* gebeurtenis) {
+  std::vector<std::string> paden = GpxBestanden(gebeurtenis->mimeData());
+  if (paden.empty() || !AlsKopie(gebeurtenis)) {
+    gebeurtenis->ignore();
+    return;
+  }
+  // Taken once the drop is over: a question asked while it lasts would hold up the file manager.
+  QMetaObject::invokeMethod(
+      this,
+      [this, paden = std::move(paden)]() mutable {
+        Veilig([&] {
+          NeemOver();
+          if (glo_.AantalBestanden == 2) {
+            NeemBestanden(std::move(paden));
+          } else {
+            NeemBestand(paden.front());
+          }
+        });
+      },
+      Qt::QueuedConnection);
+}
+
 // Every text for `glo.Taal`, the file dialogs' titles and filter too; the window title stays.
 void HoofdScherm::ZetTaal() {
   ZetTeksten(this, Teksten(), glo_.Taal);
@@ -244,7 +303,11 @@ void HoofdScherm::Modus(std::uint8_t aantal) {
 
 void HoofdScherm::Zoek() {
   NeemOver();
-  glo_.Import = platform_.KiesBestand(enkel_);
+  NeemBestand(platform_.KiesBestand(enkel_));
+}
+
+void HoofdScherm::NeemBestand(std::string pad) {
+  glo_.Import = std::move(pad);
   KapAf(glo_.Import, kPadBreedte);
   ToonVelden();
   StandaardNaam(glo_);
@@ -265,7 +328,11 @@ void HoofdScherm::Toevoegen() {
     SchrijfLaatsteMap(glo_, ini_);
     meerdere_.StartMap = glo_.LaatsteMap;
   }
-  for (std::string pad : platform_.KiesBestanden(meerdere_)) {
+  NeemBestanden(platform_.KiesBestanden(meerdere_));
+}
+
+void HoofdScherm::NeemBestanden(std::vector<std::string> paden) {
+  for (std::string& pad : paden) {
     KapAf(pad, ExtraBestanden::kBreedte);
     VoegToe(pad);
   }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Glo.h"
 #include "engine/stores/Stores.h"
@@ -11,6 +12,8 @@
 #include "platform/Platform.h"
 
 class QCheckBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -37,6 +40,10 @@ class HoofdScherm : public QDialog {
 
  protected:
   bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
+  // GPX files dropped from a file manager: on page 1 the first one is taken as if chosen in the
+  // file dialog, on page 2 each one is added as if chosen with "add files".
+  void dragEnterEvent(QDragEnterEvent* gebeurtenis) override;
+  void dropEvent(QDropEvent* gebeurtenis) override;
 
  private:
   void ZetTaal();
@@ -45,7 +52,11 @@ class HoofdScherm : public QDialog {
   void NeemOver();
   void Modus(std::uint8_t aantal);
   void Zoek();
+  // The lookup button's steps after its dialog, for the path chosen (empty: cancelled).
+  void NeemBestand(std::string pad);
   void Toevoegen();
+  // The "add files" steps after its dialog, for each path chosen.
+  void NeemBestanden(std::vector<std::string> paden);
   void VoegToe(const std::string& pad);
   void Verwijderen();
   void AllesVerwijderen();

@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QDropEvent>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QUrl>
+#include <filesystem>
 #include <memory>
+#include <ostream>
 
 #include "TestPlatform.h"
 #include "Vensterhulp.h"
+#include "engine/stores/ExtraBestanden.h"
 #include "platform/Ini.h"
 
 namespace rivamo::test {
@@ -299,6 +305,140 @@ TEST_F(HoofdSchermTest, TextsInBothLanguages) {
     }
   }
 }
+
+// Files dropped from a file manager. Names are in the test's folder, written there as routes; a
+// name ending in "/" is a folder, "https:" a remote address; "@" in an expected text stands for
+// the folder and its "/".
+struct Val {
+  const char* naam;
+  std::uint8_t pagina;
+  std::vector<std::string> gesleept;
+  bool aanvaard;  // the drag shows that it may be dropped
+  std::string import;
+  std::string uitvoer;
+  std::vector<std::string> lijst;  // "a.gpx" was in it before
+  std::vector<std::string> berichten;
+};
+
+void PrintTo(const Val& val, std::ostream* uit) {
+  *uit << val.naam;
+}
+
+class HoofdSchermSlepen : public HoofdSchermTest, public ::testing::WithParamInterface<Val> {
+ protected:
+  std::string MetMap(std::string tekst) const {
+    if (const std::size_t plek = tekst.find('@'); plek != std::string::npos) {
+      tekst.replace(plek, 1, map.Pad().string() + "/");
+    }
+    return tekst;
+  }
+
+  // Drags the files over `doel` and drops them there; whether the drag was taken as a copy.
+  bool LaatVallen(QWidget* doel, const std::vector<std::string>& namen) {
+    QList<QUrl> adressen;
+    for (const std::string& naam : namen) {
+      if (naam.rfind("https:", 0) == 0) {
+        adressen.push_back(QUrl(QString::fromStdString(naam)));
+      } else if (naam.back() == '/') {
+        const std::string pad = map.Pad(naam.substr(0, naam.size() - 1));
+        std::filesystem::create_directory(pad);
+        adressen.push_back(QUrl::fromLocalFile(QString::fromStdString(pad)));
+      } else {
+        adressen.push_back(QUrl::fromLocalFile(QString::fromStdString(Voorbeeld(map, naam))));
+      }
+    }
+    QMimeData data;
+    data.setUrls(adressen);
+    const QPoint midden = doel->rect().center();
+    const Qt::DropActions acties = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent binnen(midden, acties, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(doel, &binnen);
+    QDropEvent los(midden, acties, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(doel, &los);
+    QCoreApplication::sendPostedEvents();  // the drop is taken after it has ended
+    return binnen.isAccepted() && binnen.dropAction() == Qt::CopyAction;
+  }
+};
+
+TEST_P(HoofdSchermSlepen, DroppedFilesAreTakenAsIfChosenInTheDialog) {
+  const Val& val = GetParam();
+  stores.extraBestanden.Voegtoe(Voorbeeld(map, "a.gpx"));
+  SchrijfBestand(map / "route Rivamoged.gpx", "oud");
+  glo.AantalBestanden = val.pagina;
+  glo.AutomatischHernoemen = 1;
+  platform.antwoorden = {2};  // not overwritten: numbered
+  auto venster = Open();
+
+  EXPECT_EQ(
+      LaatVallen(Kind(venster.get(), val.pagina == 1 ? "?GLO:IMPORT" : "?BROWSE"), val.gesleept),
+      val.aanvaard);
+  EXPECT_EQ(Tekst(venster.get(), "?GLO:IMPORT"), MetMap(val.import));
+  EXPECT_EQ(Uitvoer(*venster), MetMap(val.uitvoer));
+  std::vector<std::string> lijst;
+  for (const std::string& naam : val.lijst) {
+    lijst.push_back(MetMap("@" + naam).substr(0, ExtraBestanden::kBreedte));
+  }
+  EXPECT_EQ(Lijst(*venster), lijst);
+  std::vector<std::string> berichten;
+  for (const Bericht& bericht : platform.berichten) {
+    berichten.push_back(bericht.Tekst);
+  }
+  std::vector<std::string> verwacht;
+  for (const std::string& tekst : val.berichten) {
+    verwacht.push_back(MetMap(tekst));
+  }
+  EXPECT_EQ(berichten, verwacht);
+  EXPECT_TRUE(platform.dialogen.empty());
+  // The folder of a file taken on page 1 is written at once, as after the dialog.
+  EXPECT_EQ(Instelling("LastDirectory"), val.import.empty() ? "<geen>" : map.Pad().string());
+}
+
+const std::string kLang = std::string(200, 'x') + ".gpx";
+
+INSTANTIATE_TEST_SUITE_P(
+    Vallen, HoofdSchermSlepen,
+    ::testing::Values(Val{"OneFileWhoseNewNameExists",
+                          1,
+                          {"route.gpx"},
+                          true,
+                          "@route.gpx",
+                          "@route Rivamoged_1.gpx",
+                          {"a.gpx"},
+                          {"Bestand bestaat al...||@route Rivamoged.gpx||Overschrijven?"}},
+                      Val{"AnotherFileIsRefused", 1, {"route.txt"}, false, "", "", {"a.gpx"}, {}},
+                      Val{"TheFirstGpxFileOfSeveral",
+                          1,
+                          {"notities.txt", "b.gpx", "route.gpx"},
+                          true,
+                          "@b.gpx",
+                          "@b Rivamoged.gpx",
+                          {"a.gpx"},
+                          {}},
+                      Val{"UpperCaseEnding",
+                          1,
+                          {"ROUTE.GPX"},
+                          true,
+                          "@ROUTE.GPX",
+                          "@ROUTE Rivamoged.gpx",
+                          {"a.gpx"},
+                          {}},
+                      Val{"FoldersAndRemoteFilesAreRefused",
+                          2,
+                          {"tochten.gpx/", "https://example.com/c.gpx"},
+                          false,
+                          "",
+                          "",
+                          {"a.gpx"},
+                          {}},
+                      Val{"EachGpxFileIsAddedToTheList",
+                          2,
+                          {"A.GPX", "notities.txt", "b.gpx", "tochten.gpx/", kLang},
+                          true,
+                          "",
+                          "",
+                          {"a.gpx", "b.gpx", kLang},
+                          {"Bestand: @A.GPX||is al geselecteerd."}}),
+    [](const ::testing::TestParamInfo<Val>& info) { return std::string(info.param.naam); });
 
 }  // namespace
 }  // namespace rivamo::test
