@@ -113,17 +113,20 @@ package: build
 	@ls $(BUILD)/package/rivamo_*.deb
 
 # Installs the package with apt and checks it as a user would meet it: the program on the PATH,
-# the desktop entry and the manual page without warnings.
+# and the package's desktop entry, icon and manual page (read from the package itself, since some
+# machines leave manual pages out when installing).
 package-check: package
 	DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --reinstall \
 	  $(abspath $(wildcard $(BUILD)/package/rivamo_*.deb))
 	cd /tmp && RIVAMO_UI=console rivamo /? | head -n 3
 	test "$$(command -v rivamo)" = /usr/bin/rivamo
-	desktop-file-validate /usr/share/applications/rivamo.desktop
-	test -f /usr/share/icons/hicolor/scalable/apps/rivamo.svg
-	@warn=$$(MANWIDTH=80 man --warnings -l /usr/share/man/man1/rivamo.1.gz 2>&1 >/dev/null); \
-	  if [ -n "$$warn" ]; then echo "$$warn"; exit 1; fi
-	MANWIDTH=80 man -l /usr/share/man/man1/rivamo.1.gz | head -n 4
+	rm -rf $(BUILD)/package/inhoud && dpkg-deb -x $(wildcard $(BUILD)/package/rivamo_*.deb) \
+	  $(BUILD)/package/inhoud
+	desktop-file-validate $(BUILD)/package/inhoud/usr/share/applications/rivamo.desktop
+	test -f $(BUILD)/package/inhoud/usr/share/icons/hicolor/scalable/apps/rivamo.svg
+	@warn=$$(MANWIDTH=80 man --warnings -l $(BUILD)/package/inhoud/usr/share/man/man1/rivamo.1.gz \
+	  2>&1 >/dev/null); if [ -n "$$warn" ]; then echo "$$warn"; exit 1; fi
+	MANWIDTH=80 man -l $(BUILD)/package/inhoud/usr/share/man/man1/rivamo.1.gz | head -n 4
 	@echo "package check: installed and valid"
 
 clean:
