@@ -74,13 +74,16 @@ fuzz-build: fuzz-deps
 	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
 	cmake --build $(FUZZ_BUILD) -j2 --target $(HARNESSES)
 
-# Each harness's corpus: the test fixtures and the inputs kept in fuzz/corpus.
+# Each harness's seeds: the test fixtures and the inputs kept in fuzz/corpus.
+FUZZ_SEEDS_RegelsFuzz := tests/e2e/fixtures/in fuzz/corpus/regels
+FUZZ_SEEDS_ConversieFuzz := $(FUZZ_SEEDS_RegelsFuzz)
+FUZZ_SEEDS_IniFuzz := fuzz/corpus/ini
+fuzz-seeds = $(abspath $(wildcard $(addsuffix /*,$(FUZZ_SEEDS_$(1)))))
+
+# The working corpus of each harness starts from its seeds.
 fuzz-corpus:
-	@for h in $(HARNESSES); do \
-	  c=$(FUZZ_BUILD)/corpus/$$h; mkdir -p $$c; \
-	  case $$h in IniFuzz) cp fuzz/corpus/ini/* $$c/ ;; \
-	    *) cp tests/e2e/fixtures/in/* fuzz/corpus/regels/* fuzz/corpus/conversie/* $$c/ 2>/dev/null || true ;; esac; \
-	done
+	@$(foreach h,$(HARNESSES),mkdir -p $(FUZZ_BUILD)/corpus/$(h) && \
+	  cp $(call fuzz-seeds,$(h)) $(FUZZ_BUILD)/corpus/$(h)/ &&) true
 
 # Runs each harness for FUZZ_SECONDS; what it finds stays in build-fuzz/corpus.
 fuzz: fuzz-build fuzz-corpus
@@ -93,13 +96,10 @@ fuzz: fuzz-build fuzz-corpus
 
 # Replays every seed once: the kept crashes stay fixed.
 fuzz-replay: fuzz-build
-	@for h in $(HARNESSES); do \
-	  case $$h in IniFuzz) d=fuzz/corpus/ini ;; *) d="tests/e2e/fixtures/in fuzz/corpus/regels fuzz/corpus/conversie" ;; esac; \
-	  files=$$(find $$d -type f | sed "s|^|$(CURDIR)/|"); \
-	  echo "== $$h: $$(echo $$files | wc -w) inputs"; \
-	  TMPDIR=$(FUZZ_TMP) $(FUZZ_BUILD)/fuzz/$$h $$files > $(FUZZ_BUILD)/$$h-replay.log 2>&1 || \
-	    { cat $(FUZZ_BUILD)/$$h-replay.log; exit 1; }; \
-	done; echo "fuzz replay: every input passed"
+	@$(foreach h,$(HARNESSES),echo "== $(h): $(words $(call fuzz-seeds,$(h))) inputs" && \
+	  { TMPDIR=$(FUZZ_TMP) $(FUZZ_BUILD)/fuzz/$(h) $(call fuzz-seeds,$(h)) \
+	    > $(FUZZ_BUILD)/$(h)-replay.log 2>&1 || { cat $(FUZZ_BUILD)/$(h)-replay.log; exit 1; }; } &&) \
+	  echo "fuzz replay: every input passed"
 
 # Installs the program, its desktop entry, icon and manual page under PREFIX (DESTDIR honoured).
 install: build

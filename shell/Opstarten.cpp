@@ -1,6 +1,5 @@
 #include "shell/Opstarten.h"
 
-#include "engine/Tekst.h"
 #include "engine/run/Converteren.h"
 #include "engine/stores/Gegevens.h"
 #include "engine/stores/StoreFout.h"
