@@ -83,10 +83,25 @@ unsigned Kenmerken(std::string_view s) {
         k |= BegintMet(s, i, "<desc>") ? kDesc : 0u;
         break;
       case '/':
-        k |= BegintMet(s, i, "</gpxx:RoutePointExtension>") ? kExtensieEinde : 0u;
-        k |= BegintMet(s, i, "</rte>") ? kRteEinde : 0u;
-        k |= BegintMet(s, i, "</cmt>") ? kCmtEinde : 0u;
-        k |= BegintMet(s, i, "</desc>") ? kDescEinde : 0u;
+        if (i + 2 >= s.size()) {
+          break;
+        }
+        switch (s[i + 2]) {
+          case 'g':
+            k |= BegintMet(s, i, "</gpxx:RoutePointExtension>") ? kExtensieEinde : 0u;
+            break;
+          case 'r':
+            k |= BegintMet(s, i, "</rte>") ? kRteEinde : 0u;
+            break;
+          case 'c':
+            k |= BegintMet(s, i, "</cmt>") ? kCmtEinde : 0u;
+            break;
+          case 'd':
+            k |= BegintMet(s, i, "</desc>") ? kDescEinde : 0u;
+            break;
+          default:
+            break;
+        }
         break;
       default:
         break;

@@ -18,21 +18,23 @@ class LeesPass : public Pass {
 
   Stap Volgende() override {
     bool doorEinde = false;
-    if (!lezer_.Volgende(record_, doorEinde)) {
+    std::string_view record;
+    if (!lezer_.Volgende(record, doorEinde)) {
       return Stap::Einde;
     }
-    rij_.Tekst.assign(ZonderBlanks(record_));
-    if (haakjeTerug_ && !doorEinde) {
-      rij_.Tekst.push_back('>');  // the record end took it away
-      KapAf(rij_.Tekst, kRegelBreedte);
+    std::string_view tekst = ZonderBlanks(record);
+    // The record end took the line's ">" away.
+    const std::string_view staart = haakjeTerug_ && !doorEinde ? ">" : "";
+    if (trackUit_) {
+      tekst_.assign(tekst);
+      tekst_.append(staart);
+      KapAf(tekst_, kRegelBreedte);
+      if (Bevat(tekst_, "<trk>")) {
+        gegevens_.Voegtoe(" </gpx>", 0);
+        return Stap::Stop;
+      }
     }
-    rij_.Verwijderen = 0;
-    if (trackUit_ && Bevat(rij_.Tekst, "<trk>")) {
-      rij_.Tekst = " </gpx>";
-      gegevens_.Voegtoe(rij_);
-      return Stap::Stop;
-    }
-    gegevens_.Voegtoe(rij_);
+    gegevens_.Voegtoe(tekst, 0, staart);
     return Stap::Verder;
   }
   std::uint64_t Totaal() const override { return lezer_.Grootte(); }
@@ -43,8 +45,7 @@ class LeesPass : public Pass {
   LineReader& lezer_;
   Gegevens& gegevens_;
   bool haakjeTerug_;
-  std::string record_;
-  GegevensRij rij_;
+  std::string tekst_;
 };
 
 void Lees(Glo& glo, Stores& stores, Platform& platform, LineReader& lezer, bool haakjeTerug) {

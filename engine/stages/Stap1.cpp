@@ -18,7 +18,12 @@ void Stap1(Glo& glo, Stores& stores, Platform& platform) {
     bool doorEinde = false;
     GegevensRij rij;
     for (int i = 0; i < 2; ++i) {
-      if (import2.Volgende(record, doorEinde)) {
+      // Only the first record decides and the caller discards both rows. A first record cut
+      // at 3000 characters (an LF file is one record to its end) leaves its rest unread, and
+      // the second read then fails as at the end of the file.
+      const bool gelezen = i == 0 ? import2.Kop(record)
+                                  : !import2.RestOverslaan() && import2.Volgende(record, doorEinde);
+      if (gelezen) {
         im2Tekst = record;
       }
       rij.Tekst.assign(ZonderBlanks(im2Tekst));

@@ -239,15 +239,18 @@ void Gegevens::Leeg() {
   schrijfLengte_ = 0;
 }
 
-void Gegevens::Schrijf(std::uint32_t id, std::string_view tekst, std::uint8_t verwijderen) {
-  const std::size_t lengte = tekst.size() < kRegelBreedte ? tekst.size() : kRegelBreedte;
+void Gegevens::Schrijf(std::uint32_t id, std::string_view tekst, std::uint8_t verwijderen,
+                       std::string_view staart) {
+  tekst = tekst.substr(0, kRegelBreedte);
+  staart = staart.substr(0, kRegelBreedte - tekst.size());
+  const auto lengte16 = static_cast<std::uint16_t>(tekst.size() + staart.size());
   char* p = schrijfBuffer_.data() + schrijfLengte_;
-  const auto lengte16 = static_cast<std::uint16_t>(lengte);
   std::memcpy(p, &id, 4);
   p[4] = static_cast<char>(verwijderen);
   std::memcpy(p + 5, &lengte16, 2);
-  std::memcpy(p + kRijKop, tekst.data(), lengte);
-  schrijfLengte_ += kRijKop + lengte;
+  std::memcpy(p + kRijKop, tekst.data(), tekst.size());
+  std::memcpy(p + kRijKop + tekst.size(), staart.data(), staart.size());
+  schrijfLengte_ += kRijKop + lengte16;
 }
 
 void Gegevens::SchrijfRuw(const char* data, std::size_t lengte) {
@@ -256,12 +259,20 @@ void Gegevens::SchrijfRuw(const char* data, std::size_t lengte) {
 }
 
 void Gegevens::Voegtoe(GegevensRij& rij) {
-  if (fd_ < 0 || modus_ != Modus::Toevoegen) {
-    return;
+  const std::uint32_t id = Voegtoe(rij.Tekst, rij.Verwijderen);
+  if (id != 0) {
+    rij.GegevensID = id;
   }
-  rij.GegevensID = ++aantal_;
+}
+
+std::uint32_t Gegevens::Voegtoe(std::string_view tekst, std::uint8_t verwijderen,
+                                std::string_view staart) {
+  if (fd_ < 0 || modus_ != Modus::Toevoegen) {
+    return 0;
+  }
   MaakRuimte();
-  Schrijf(rij.GegevensID, rij.Tekst, rij.Verwijderen);
+  Schrijf(++aantal_, tekst, verwijderen, staart);
+  return aantal_;
 }
 
 bool Gegevens::Volgende(GegevensRij& rij) {

@@ -36,6 +36,10 @@ class Gegevens {
 
   // Toevoegen: adds the row as the next number and sets `rij.GegevensID`.
   void Voegtoe(GegevensRij& rij);
+  // The same for a row given by its parts, its text being `tekst` followed by `staart`; returns
+  // its number (0 when the table is not open to add rows). A text longer than a row holds is cut.
+  std::uint32_t Voegtoe(std::string_view tekst, std::uint8_t verwijderen,
+                        std::string_view staart = {});
   // Lezen, Bijwerken: the next row in key order; false after the last.
   bool Volgende(GegevensRij& rij);
   // Bijwerken: writes `rij` back over the row last read.
@@ -66,7 +70,8 @@ class Gegevens {
     bool Vul(std::size_t nodig);
   };
 
-  void Schrijf(std::uint32_t id, std::string_view tekst, std::uint8_t verwijderen);
+  void Schrijf(std::uint32_t id, std::string_view tekst, std::uint8_t verwijderen,
+               std::string_view staart = {});
   void SchrijfRuw(const char* data, std::size_t lengte);
   void MaakRuimte();
   void Leeg();

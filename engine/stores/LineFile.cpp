@@ -36,6 +36,7 @@ void LineReader::Open(const std::string& pad) {
   tab_ = ctrlZ_ = kOnbekend;
   gelezen_ = 0;
   klaar_ = false;
+  overslaan_ = false;
 }
 
 void LineReader::Close() {
@@ -101,9 +102,62 @@ bool LineReader::Overslaan(bool& vorigeEindTeken) {
   return false;
 }
 
+bool LineReader::Volgende(std::string_view& tekst, bool& doorEinde) {
+  // Most records lie in the buffer whole, without tab or Ctrl-Z, and fit: they need no copy.
+  if (!overslaan_ && (pos_ < eind_ || Vul())) {
+    const char* begin = buffer_.data() + pos_;
+    const char* bijzonder = buffer_.data() + Bijzonder();
+    const void* lf = std::memchr(begin, '\n', static_cast<std::size_t>(bijzonder - begin));
+    if (lf != nullptr) {
+      const char* p = static_cast<const char*>(lf);
+      if (p > begin && p[-1] == eindTeken_ &&
+          static_cast<std::size_t>(p - 1 - begin) <= kRegelBreedte) {
+        tekst = std::string_view(begin, static_cast<std::size_t>(p - 1 - begin));
+        doorEinde = false;
+        pos_ += static_cast<std::size_t>(p + 1 - begin);
+        return true;
+      }
+    }
+  }
+  const bool gelezen = Volgende(record_, doorEinde);
+  tekst = record_;
+  return gelezen;
+}
+
 bool LineReader::Volgende(std::string& tekst, bool& doorEinde) {
+  return Lees(tekst, doorEinde, false);
+}
+
+bool LineReader::Kop(std::string& tekst) {
+  bool doorEinde = false;
+  return Lees(tekst, doorEinde, true);
+}
+
+// Skips what `Kop` left of a cut record. False when the file ends (or a Ctrl-Z comes) first.
+bool LineReader::SlaRestOver() {
+  overslaan_ = false;
+  bool vorigeEindTeken = overslaanEindTeken_;
+  for (;;) {
+    if (pos_ == eind_ && !Vul()) {
+      return false;
+    }
+    if (Overslaan(vorigeEindTeken)) {
+      return true;
+    }
+    if (pos_ < eind_) {  // stopped at a Ctrl-Z
+      klaar_ = true;
+      pos_ = eind_;
+      return false;
+    }
+  }
+}
+
+bool LineReader::Lees(std::string& tekst, bool& doorEinde, bool uitstellen) {
   tekst.clear();
   doorEinde = false;
+  if (overslaan_ && !SlaRestOver()) {
+    return false;
+  }
   std::size_t kolom = 0;         // characters in the record, the skipped ones included
   bool vorigeEindTeken = false;  // the last byte read was the first of the record end
   bool vorigeBewaard = false;    // ... and it is in `tekst`
@@ -115,10 +169,15 @@ bool LineReader::Volgende(std::string& tekst, bool& doorEinde) {
     }
     // (A record end's first character that was the last one kept goes the normal way: it is
     // taken back off.)
-    if (tekst.size() >= kRegelBreedte && !(vorigeEindTeken && vorigeBewaard) &&
-        Overslaan(vorigeEindTeken)) {
-      iets = true;
-      return true;
+    if (tekst.size() >= kRegelBreedte && !(vorigeEindTeken && vorigeBewaard)) {
+      if (uitstellen) {
+        overslaan_ = true;
+        overslaanEindTeken_ = vorigeEindTeken;
+        return true;
+      }
+      if (Overslaan(vorigeEindTeken)) {
+        return true;
+      }
     }
     if (pos_ == eind_) {
       continue;

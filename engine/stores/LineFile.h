@@ -30,10 +30,20 @@ class LineReader {
   // Puts the next record into `tekst` (unpadded). False at the end of the file. `doorEinde` tells
   // whether the record was closed by the end of the file instead of a record end.
   bool Volgende(std::string& tekst, bool& doorEinde);
+  // The same, without a copy when it can: `tekst` looks into the reader's buffer (or its own
+  // record) and holds until the next call.
+  bool Volgende(std::string_view& tekst, bool& doorEinde);
+  // Like `Volgende`, but a record cut at 3000 characters comes back at once: the rest of it is
+  // skipped by the next read, so a caller that needs only this record does not read through.
+  bool Kop(std::string& tekst);
+  // The record last read by `Kop` was cut and its rest is not skipped yet.
+  bool RestOverslaan() const { return overslaan_; }
   std::uint64_t Grootte() const { return grootte_; }
   std::uint64_t Positie() const { return gelezen_ - (eind_ - pos_); }
 
  private:
+  bool Lees(std::string& tekst, bool& doorEinde, bool uitstellen);
+  bool SlaRestOver();
   bool Vul();
   std::size_t Bijzonder();
   bool Overslaan(bool& vorigeEindTeken);
@@ -49,6 +59,9 @@ class LineReader {
   static constexpr std::size_t kOnbekend = ~std::size_t{0};
   std::size_t tab_ = kOnbekend;  // next tab in the buffer, or the buffer's end
   std::size_t ctrlZ_ = kOnbekend;
+  std::string record_;
+  bool overslaan_ = false;           // a cut record's rest is still to skip
+  bool overslaanEindTeken_ = false;  // ... and the last byte passed began a record end
 };
 
 // Writes the new file: each record without its trailing blanks, then carriage return and line

@@ -73,6 +73,25 @@ std::vector<Regel> LeesAlles(LineReader lezer, const std::string& pad) {
   }
   // Once at the end the reader stays there.
   EXPECT_FALSE(lezer.Volgende(r.tekst, r.doorEinde));
+
+  // Records handed out without a copy, and those of `Kop` (whose cut records leave their rest
+  // to the next read), are the same records.
+  lezer.Open(pad);
+  std::string_view zicht;
+  std::size_t i = 0;
+  for (; lezer.Volgende(zicht, r.doorEinde); ++i) {
+    if (i < regels.size()) {
+      EXPECT_EQ(Regel({std::string(zicht), r.doorEinde}), regels[i]) << "view, record " << i;
+    }
+  }
+  EXPECT_EQ(i, regels.size()) << "view";
+  lezer.Open(pad);
+  for (i = 0; lezer.Kop(r.tekst); ++i) {
+    if (i < regels.size()) {
+      EXPECT_TRUE(r.tekst == regels[i].tekst) << "Kop, record " << i << ": " << Kort(r.tekst);
+    }
+  }
+  EXPECT_EQ(i, regels.size()) << "Kop";
   lezer.Close();
   return regels;
 }
