@@ -124,6 +124,8 @@ package-check: package
 	  $(BUILD)/package/inhoud
 	desktop-file-validate $(BUILD)/package/inhoud/usr/share/applications/rivamo.desktop
 	test -f $(BUILD)/package/inhoud/usr/share/icons/hicolor/scalable/apps/rivamo.svg
+	test -f /usr/lib/rivamo/rivamo-bureaublad.so
+	@if ldd /usr/lib/rivamo/rivamo-bureaublad.so | grep 'not found'; then exit 1; fi
 	@warn=$$(MANWIDTH=80 man --warnings -l $(BUILD)/package/inhoud/usr/share/man/man1/rivamo.1.gz \
 	  2>&1 >/dev/null); if [ -n "$$warn" ]; then echo "$$warn"; exit 1; fi
 	MANWIDTH=80 man -l $(BUILD)/package/inhoud/usr/share/man/man1/rivamo.1.gz | head -n 4

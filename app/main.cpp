@@ -11,9 +11,10 @@
 #ifdef RIVAMO_BUREAUBLAD
 #include <dlfcn.h>
 
-#include <QApplication>
+#include <filesystem>
+#include <iostream>
 
-#include "windows/DesktopPlatform.h"
+#include "app/Bureaublad.h"
 #endif
 
 namespace {
@@ -58,6 +59,38 @@ bool Bureaublad() {
   }
   return Gezet("DISPLAY") && XBereikbaar();
 }
+
+// The desktop module's start: beside the program in the build, under ../lib/rivamo once
+// installed. Null (with the reason on stderr) when it cannot be loaded.
+rivamo::BureaubladStart LaadBureaublad() {
+  std::error_code fout;
+  const std::filesystem::path map =
+      std::filesystem::read_symlink("/proc/self/exe", fout).parent_path();
+  std::string reden = "not found";
+  const auto dlFout = [&reden] {
+    const char* tekst = ::dlerror();
+    reden = tekst != nullptr ? tekst : "cannot be loaded";
+  };
+  for (const std::filesystem::path& pad :
+       {map / rivamo::kBureaubladModule,
+        map / ".." / "lib" / "rivamo" / rivamo::kBureaubladModule}) {
+    if (!std::filesystem::exists(pad, fout)) {
+      continue;
+    }
+    void* module = ::dlopen(pad.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) {
+      dlFout();
+      continue;
+    }
+    if (void* start = ::dlsym(module, rivamo::kBureaubladStart)) {
+      return reinterpret_cast<rivamo::BureaubladStart>(start);
+    }
+    dlFout();
+  }
+  std::cerr << "rivamo: the desktop windows could not be loaded (" << rivamo::kBureaubladModule
+            << ": " << reden << "); going on without them.\n";
+  return nullptr;
+}
 #endif
 
 }  // namespace
@@ -69,9 +102,9 @@ int main(int argc, char** argv) {
   const std::vector<std::string> woorden(argv + (argc > 0 ? 1 : 0), argv + argc);
 #ifdef RIVAMO_BUREAUBLAD
   if (Bureaublad()) {
-    QApplication app(argc, argv);
-    rivamo::DesktopPlatform platform;
-    return rivamo::Opstarten(glo, stores, platform, woorden);
+    if (const rivamo::BureaubladStart start = LaadBureaublad()) {
+      return start(argc, argv, &glo, &stores, &woorden);
+    }
   }
 #endif
   rivamo::ConsolePlatform platform;

@@ -91,5 +91,18 @@ TEST(Rook, UnreachableDisplayConvertsOnTheConsole) {
   EXPECT_FALSE(LeesBestand(map / "route Rivamoged.gpx").empty());
 }
 
+// A program whose desktop module is missing (copied alone, say) still converts on the console,
+// and says why there are no windows.
+TEST(Rook, MissingDesktopModuleConvertsOnTheConsole) {
+  TijdelijkeMap map;
+  std::filesystem::copy_file(RIVAMO_PROGRAMMA, map / "rivamo");
+  SchrijfBestand(map / "Rivamo.INI", "[MAIN]\nLanguage=NL\n");
+  SchrijfBestand(map / "route.gpx", LeesBestand(RIVAMO_VOORBEELD));
+  const std::string script = "WAYLAND_DISPLAY=wayland-rivamo-test ./rivamo route.gpx 2>fouten";
+  EXPECT_EQ(Draai(map, "", {"sh", "-c", script}), 0);
+  EXPECT_FALSE(LeesBestand(map / "route Rivamoged.gpx").empty());
+  EXPECT_NE(LeesBestand(map / "fouten").find("rivamo-bureaublad.so"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace rivamo::test

@@ -1,0 +1,17 @@
+#include "app/Bureaublad.h"
+
+#include <QApplication>
+
+#include "shell/Opstarten.h"
+#include "windows/DesktopPlatform.h"
+
+extern "C" __attribute__((visibility("default"))) int RivamoBureaublad(
+    int argc, char** argv, rivamo::Glo* glo, rivamo::Stores* stores,
+    const std::vector<std::string>* woorden) {
+  QApplication app(argc, argv);
+  rivamo::DesktopPlatform platform;
+  return rivamo::Opstarten(*glo, *stores, platform, *woorden);
+}
+
+// The loader finds the start by name; this checks that it has the type the loader calls.
+static_assert(std::is_same_v<decltype(&RivamoBureaublad), rivamo::BureaubladStart>);
