@@ -136,7 +136,8 @@ clean:
 
 # Benchmarks (bench/README.md): generates planner-style route files of 10 and 100 MiB once into
 # BENCH_DATA, times the console conversion against `cat file > copy` and a gpsbabel round trip
-# measured in the same run, then runs the micro-benchmarks of the hot paths. `bench-table`
+# measured in the same run, and the desktop form (offscreen progress windows) against the
+# console, then runs the micro-benchmarks of the hot paths. `bench-table`
 # gives the growth table of bench/README.md (1 to 500 MiB).
 BENCH_BUILD ?= $(BUILD)/bench-build
 BENCH_DATA ?= $(BUILD)/bench-data

@@ -1,6 +1,7 @@
 // rivamo_meten: times the console conversion of generated route files against `cat file > copy`
 // and a gpsbabel GPX round trip of the same file, measured in the same run, and checks the
-// targets on the largest file.
+// targets on the largest file. The desktop form (its progress windows on Qt's offscreen
+// platform) is timed once per file beside the console form.
 //
 //   rivamo_meten --rivamo PATH --data DIR [--mb 10,100] [--runs 3] [--no-gpsbabel]
 //   rivamo_meten --rivamo PATH --data DIR --tabel [--mb 1,10,100,500] [--gpsbabel-tot 100]
@@ -36,9 +37,10 @@ struct Meting {
   int status = 0;
 };
 
-// Runs `argv` in `map` with stdout to `uit` (or /dev/null) and times it from fork to exit.
+// Runs `argv` in `map` with stdout to `uit` (or /dev/null) and times it from fork to exit; in the
+// console form unless `bureaublad`.
 Meting Draai(const std::vector<std::string>& argv, const std::string& map,
-             const std::string& uit = "/dev/null") {
+             const std::string& uit = "/dev/null", bool bureaublad = false) {
   const auto begin = std::chrono::steady_clock::now();
   const pid_t pid = ::fork();
   if (pid == 0) {
@@ -53,7 +55,13 @@ Meting Draai(const std::vector<std::string>& argv, const std::string& map,
     ::dup2(leeg, 0);
     ::dup2(out, 1);
     ::dup2(leeg, 2);
-    ::setenv("RIVAMO_UI", "console", 1);
+    if (bureaublad) {
+      ::unsetenv("RIVAMO_UI");
+      ::setenv("WAYLAND_DISPLAY", "rivamo-bench", 1);
+      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    } else {
+      ::setenv("RIVAMO_UI", "console", 1);
+    }
     std::vector<char*> args;
     for (const std::string& a : argv) {
       args.push_back(const_cast<char*>(a.c_str()));
@@ -175,11 +183,14 @@ struct Geval {
   const char* naam;
   const char* tracks;
   const char* orgRoute;
+  bool bureaublad;
 };
-constexpr Geval kGevallen[] = {{"tracks", "Tracks=ja", "OrgRoute=nee"},
-                               {"tracks+org", "Tracks=ja", "OrgRoute=ja"},
-                               {"notracks", "Tracks=nee", "OrgRoute=nee"},
-                               {"notracks+org", "Tracks=nee", "OrgRoute=ja"}};
+// The desktop case comes last: the table leaves it out.
+constexpr Geval kGevallen[] = {{"tracks", "Tracks=ja", "OrgRoute=nee", false},
+                               {"tracks+org", "Tracks=ja", "OrgRoute=ja", false},
+                               {"notracks", "Tracks=nee", "OrgRoute=nee", false},
+                               {"notracks+org", "Tracks=nee", "OrgRoute=ja", false},
+                               {"desktop", "Tracks=ja", "OrgRoute=nee", true}};
 
 }  // namespace
 
@@ -235,6 +246,13 @@ int main(int argc, char** argv) {
   }
   const std::string werk = data + "/work";
   ::mkdir(werk.c_str(), 0777);
+  // The desktop form would ask for the language in a window without it.
+  std::ofstream(werk + "/Rivamo.INI") << "[MAIN]\nLanguage=NL\n";
+  const std::string module = rivamo.substr(0, rivamo.rfind('/') + 1) + "rivamo-bureaublad.so";
+  const bool bureaublad = !tabel && Bestaat(module);
+  if (!tabel && !bureaublad) {
+    std::fprintf(stderr, "%s not found: the desktop form is left out\n", module.c_str());
+  }
   if (gpsbabel && Draai({"gpsbabel", "-V"}, "").status != 0) {
     std::fprintf(stderr, "gpsbabel not found: its round trip is left out\n");
     gpsbabel = false;
@@ -260,6 +278,7 @@ int main(int argc, char** argv) {
     int mb;
     bool crLf;
     const char* geval;
+    bool bureaublad;
     double tijd, piek, cat, gps;
   };
   std::vector<Uitkomst> uitkomsten;
@@ -275,7 +294,7 @@ int main(int argc, char** argv) {
       const std::string kopie = werk + "/copy.gpx";
       const std::string uit = werk + "/out.gpx";
       const std::string gpsUit = werk + "/gpsbabel.gpx";
-      const std::size_t aantalGevallen = tabel ? 1 : std::size(kGevallen);
+      const std::size_t aantalGevallen = tabel ? 1 : std::size(kGevallen) - (bureaublad ? 0 : 1);
       const bool metGps = gpsbabel && (!tabel || mb <= gpsbabelTot);
       Draai({"cat", bron}, "", kopie);  // warms the page cache
       Reeks cat;
@@ -286,8 +305,8 @@ int main(int argc, char** argv) {
         cat.Voeg(Draai({"cat", bron}, "", kopie));
         ::unlink(kopie.c_str());
         for (std::size_t g = 0; g < aantalGevallen; ++g) {
-          conversies[g].Voeg(
-              Draai({rivamo, bron, uit, kGevallen[g].tracks, kGevallen[g].orgRoute}, werk));
+          conversies[g].Voeg(Draai({rivamo, bron, uit, kGevallen[g].tracks, kGevallen[g].orgRoute},
+                                   werk, "/dev/null", kGevallen[g].bureaublad));
           ::unlink(uit.c_str());
         }
         if (metGps) {
@@ -303,8 +322,8 @@ int main(int argc, char** argv) {
           ++fouten;
         }
         const double t = c.Tijd();
-        uitkomsten.push_back(
-            {mb, crLf, kGevallen[g].naam, t, c.Piek(), cat.Tijd(), metGps ? gps.Tijd() : 0});
+        uitkomsten.push_back({mb, crLf, kGevallen[g].naam, kGevallen[g].bureaublad, t, c.Piek(),
+                              cat.Tijd(), metGps ? gps.Tijd() : 0});
         if (tabel) {
           std::printf("| %d MiB | %llu | %.3f | %.0f | %.1f | %.3f | %.1f | ", mb,
                       static_cast<unsigned long long>(Regels(bron)), t, megabytes / t, c.Piek(),
@@ -340,8 +359,18 @@ int main(int argc, char** argv) {
   double ergsteGps = 1e30;
   double ergstePiek = 0;
   double ergsteGroei = -1e30;
+  double ergsteBureaublad = 0;
   for (const Uitkomst& u : uitkomsten) {
     if (u.mb != groot) {
+      continue;
+    }
+    if (u.bureaublad) {
+      // Against the console form of the same conversion.
+      for (const Uitkomst& k : uitkomsten) {
+        if (k.mb == u.mb && k.crLf == u.crLf && std::strcmp(k.geval, "tracks") == 0) {
+          ergsteBureaublad = std::max(ergsteBureaublad, u.tijd / k.tijd);
+        }
+      }
       continue;
     }
     ergsteCat = std::max(ergsteCat, u.tijd / u.cat);
@@ -369,6 +398,10 @@ int main(int argc, char** argv) {
     char wat[64];
     std::snprintf(wat, sizeof wat, "peak memory %d MiB minus %d MiB (at most 2)", groot, klein);
     regel(wat, ergsteGroei <= 2, "%6.2f", ergsteGroei);
+  }
+  if (ergsteBureaublad > 0) {
+    regel("desktop form / console form (at most 1.3)", ergsteBureaublad <= 1.3, "%6.2f",
+          ergsteBureaublad);
   }
   return 0;
 }
