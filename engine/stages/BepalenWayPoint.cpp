@@ -27,8 +27,8 @@ std::string_view NaamOpRegel(std::string_view regel) {
 }
 
 // Drops the first character (an indentation blank) and keeps at most 990 more.
-void Verkort(std::string& tekst) {
-  tekst = tekst.size() > 1 ? tekst.substr(1, kKortBreedte) : std::string();
+void Verkort(std::string_view& tekst) {
+  tekst = tekst.size() > 1 ? tekst.substr(1, kKortBreedte) : std::string_view();
 }
 
 // The tags the filter looks for, one bit each.
@@ -114,24 +114,30 @@ unsigned Kenmerken(std::string_view s) {
 // as read, and by a search once a repair has changed it.
 class Regel {
  public:
-  explicit Regel(std::string& tekst) : tekst(tekst), kenmerken_(Kenmerken(tekst)) {}
+  explicit Regel(std::string_view& tekst) : tekst(tekst), kenmerken_(Kenmerken(tekst)) {}
   bool Heeft(Kenmerk kenmerk, std::string_view deel) const {
     return gewijzigd_ ? Bevat(tekst, deel) : (kenmerken_ & kenmerk) != 0;
   }
   void Gewijzigd() { gewijzigd_ = true; }
+  bool IsGewijzigd() const { return gewijzigd_; }
 
-  std::string& tekst;
+  std::string_view& tekst;
 
  private:
   unsigned kenmerken_;
   bool gewijzigd_ = false;
 };
 
-void Sluit(Regel& regel, Kenmerk open, std::string_view openTag, Kenmerk dicht,
+// A line still in the table's buffer (or a constant) is copied into `werk` before it grows.
+void Sluit(Regel& regel, std::string& werk, Kenmerk open, std::string_view openTag, Kenmerk dicht,
            std::string_view dichtTag) {
   if (regel.Heeft(open, openTag) && !regel.Heeft(dicht, dichtTag)) {
-    regel.tekst.resize(kKortBreedte, ' ');
-    regel.tekst.append(dichtTag);
+    if (regel.tekst.data() != werk.data()) {
+      werk.assign(regel.tekst);
+    }
+    werk.resize(kKortBreedte, ' ');
+    werk.append(dichtTag);
+    regel.tekst = werk;
     regel.Gewijzigd();
   }
 }
@@ -139,8 +145,16 @@ void Sluit(Regel& regel, Kenmerk open, std::string_view openTag, Kenmerk dicht,
 }  // namespace
 
 void WaypointFilter::operator()(GegevensRij& rij) {
-  Regel regel(rij.Tekst);
-  std::string& tekst = rij.Tekst;
+  RijZicht zicht{rij.GegevensID, rij.Tekst, rij.Verwijderen};
+  if ((*this)(zicht)) {
+    rij.Tekst = std::string(zicht.Tekst);
+    rij.Verwijderen = zicht.Verwijderen;
+  }
+}
+
+bool WaypointFilter::operator()(RijZicht& rij) {
+  std::string_view& tekst = rij.Tekst;
+  Regel regel(tekst);
   if (regel.Heeft(kWpt, "<wpt")) {
     inWaypoint_ = true;
   }
@@ -187,25 +201,29 @@ void WaypointFilter::operator()(GegevensRij& rij) {
     regel.Gewijzigd();
   }
   if (indeling_ == 1) {
-    Sluit(regel, kCmt, "<cmt>", kCmtEinde, "</cmt>");
-    Sluit(regel, kDesc, "<desc>", kDescEinde, "</desc>");
+    Sluit(regel, werk_, kCmt, "<cmt>", kCmtEinde, "</cmt>");
+    Sluit(regel, werk_, kDesc, "<desc>", kDescEinde, "</desc>");
   }
   if (regel.Heeft(kIsAutoNamedTrue, "<gpxx:IsAutoNamed>true")) {
     tekst = "        <gpxx:IsAutoNamed>false</gpxx:IsAutoNamed>";
     regel.Gewijzigd();
   }
-  if (markeren_) {
+  if (markeren_ && rij.Verwijderen == 0) {
     rij.Verwijderen = 1;
+    return true;
   }
+  return regel.IsGewijzigd();
 }
 
 void BepalenWayPoint(Glo& glo, Stores& stores, Platform& platform) {
   Gegevens gegevens(stores.WerkBestand);
   gegevens.Open(Gegevens::Modus::Bijwerken);
   WaypointFilter filter(IndelingGetal(glo.Indeling), stores, platform);
-  RijenPass pass(gegevens, [&](GegevensRij& rij) {
-    filter(rij);
-    gegevens.Bijwerken(rij);
+  // A row the filter leaves alone goes into the new table as it was read.
+  RijenPass pass(gegevens, [&](RijZicht& rij) {
+    if (filter(rij)) {
+      gegevens.Bijwerken(rij);
+    }
   });
   platform.DraaiPass(pass, TekstenVoor(glo, Fase::BepalenWayPoint));
   MeldSchrijfFout(glo, platform, gegevens.Close());

@@ -14,7 +14,7 @@ void ExportOrigineel(Glo& glo, Stores& stores, Platform& platform) {
   gegevens.Open(Gegevens::Modus::Lezen);
   bool klaar = false;
   // The pass visits every row, also after the copy's end, so its progress runs to the end.
-  RijenPass pass(gegevens, [&](GegevensRij& rij) {
+  RijenPass pass(gegevens, [&](const RijZicht& rij) {
     if (klaar) {
       return;
     }

@@ -10,7 +10,17 @@ constexpr std::string_view kRptBegin = "          <gpxx:rpt ";
 }  // namespace
 
 bool RivamoSchrijver::operator()(GegevensRij& rij) {
-  std::string& tekst = rij.Tekst;
+  RijZicht zicht{rij.GegevensID, rij.Tekst, rij.Verwijderen};
+  const bool schrijven = (*this)(zicht);
+  if (zicht.Tekst.data() != rij.Tekst.data() || zicht.Tekst.size() != rij.Tekst.size()) {
+    rij.Tekst = std::string(zicht.Tekst);
+  }
+  rij.Verwijderen = zicht.Verwijderen;
+  return schrijven;
+}
+
+bool RivamoSchrijver::operator()(RijZicht& rij) {
+  std::string_view& tekst = rij.Tekst;
   if (!beideRoutes_) {
     gestart_ = true;
   }
@@ -38,16 +48,16 @@ bool RivamoSchrijver::operator()(GegevensRij& rij) {
   if (rij.Verwijderen != 0 && Bevat(tekst, "<rtept")) {
     // The shaping point becomes a route-following point of the kept point before it.
     std::size_t positie = tekst.find("lat");
-    if (positie == std::string::npos) {
+    if (positie == std::string_view::npos) {
       positie = 0;
     }
     werk_.assign(kRptBegin);
-    werk_.append(ZonderBlanks(std::string_view(tekst).substr(positie)));
+    werk_.append(ZonderBlanks(tekst.substr(positie)));
     KapAf(werk_, kRegelBreedte);
     werk_.resize(ZonderBlanks(werk_).size() - 1);
     werk_.append("/>");
     KapAf(werk_, kRegelBreedte);
-    tekst.swap(werk_);
+    tekst = werk_;
     gewijzigd = true;
     rij.Verwijderen = 0;
     schrijven = true;
@@ -57,10 +67,15 @@ bool RivamoSchrijver::operator()(GegevensRij& rij) {
   }
   if (naamWijzigen_ && Bevat(tekst, "<name>")) {
     const std::size_t positie = tekst.find("</");
-    if (positie != std::string::npos) {
-      tekst.resize(positie);
-      tekst.append("_RV</name>");
-      KapAf(tekst, kRegelBreedte);
+    if (positie != std::string_view::npos) {
+      if (tekst.data() == werk_.data()) {
+        werk_.resize(positie);
+      } else {
+        werk_.assign(tekst.substr(0, positie));
+      }
+      werk_.append("_RV</name>");
+      KapAf(werk_, kRegelBreedte);
+      tekst = werk_;
     }
     naamWijzigen_ = false;
   }
@@ -77,7 +92,7 @@ void ExportRivamo(Glo& glo, Stores& stores, Platform& platform) {
   // "</gpx>"; a file without any route would then lack its end, so it is written from there.
   std::uint32_t eersteNietGekopieerd = 0;
   bool opEinde = false;
-  RijenPass pass(gegevens, [&](GegevensRij& rij) {
+  RijenPass pass(gegevens, [&](RijZicht& rij) {
     if (eersteNietGekopieerd == 0 && !schrijver.Gestart() &&
         (Bevat(rij.Tekst, "<trk>") || Bevat(rij.Tekst, "</gpx>"))) {
       eersteNietGekopieerd = rij.GegevensID;
@@ -93,7 +108,7 @@ void ExportRivamo(Glo& glo, Stores& stores, Platform& platform) {
   if (opEinde && !schrijver.Gestart() && eersteNietGekopieerd != 0) {
     gegevens.Open(Gegevens::Modus::Lezen);
     schrijver.Start();
-    GegevensRij rij;
+    RijZicht rij;
     while (gegevens.Volgende(rij)) {
       if (rij.GegevensID >= eersteNietGekopieerd && schrijver(rij)) {
         exportFile.Voegtoe(rij.Tekst);

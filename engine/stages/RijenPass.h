@@ -7,7 +7,8 @@
 
 namespace rivamo {
 
-// A pass over the table of lines in line order; `stap` does one row's work.
+// A pass over the table of lines in line order; `stap` does one row's work on the row as the
+// table holds it.
 template <typename RijStap>
 class RijenPass : public Pass {
  public:
@@ -26,7 +27,7 @@ class RijenPass : public Pass {
  private:
   Gegevens& gegevens_;
   RijStap stap_;
-  GegevensRij rij_;
+  RijZicht rij_;
 };
 
 }  // namespace rivamo

@@ -38,6 +38,9 @@ class WaypointFilter {
   WaypointFilter(int indeling, Stores& stores, Platform& platform)
       : indeling_(indeling), stores_(stores), platform_(platform) {}
   void operator()(GegevensRij& rij);
+  // The same on a row as the table holds it; true when its text or mark changed. A changed text
+  // may be the filter's own, kept until the next row.
+  bool operator()(RijZicht& rij);
 
  private:
   int indeling_;
@@ -48,6 +51,7 @@ class WaypointFilter {
   std::uint32_t extensieEinde_ = 0;
   std::uint32_t vorigeExtensieEinde_ = 0;
   std::string routepuntNaam_;
+  std::string werk_;
 };
 
 // The converted-file writer's work on one row, in line order. True when the row is written;
@@ -57,6 +61,9 @@ class RivamoSchrijver {
   RivamoSchrijver(bool beideRoutes, const NietWeg& nietWeg)
       : beideRoutes_(beideRoutes), nietWeg_(nietWeg) {}
   bool operator()(GegevensRij& rij);
+  // The same on a row as the table holds it; a changed text is the writer's own, kept until the
+  // next row.
+  bool operator()(RijZicht& rij);
   bool Gestart() const { return gestart_; }
   void Start() { gestart_ = true; }
 

@@ -93,7 +93,7 @@ bool Gegevens::RijLezer::Vul(std::size_t nodig) {
   return true;
 }
 
-bool Gegevens::RijLezer::Lees(GegevensRij& uit) {
+bool Gegevens::RijLezer::Lees(RijZicht& uit) {
   if (!Vul(kRijKop)) {
     return false;
   }
@@ -106,7 +106,7 @@ bool Gegevens::RijLezer::Lees(GegevensRij& uit) {
   rijLengte = kRijKop + lengte;
   std::memcpy(&uit.GegevensID, rij, 4);
   uit.Verwijderen = static_cast<std::uint8_t>(rij[4]);
-  uit.Tekst.assign(rij + kRijKop, lengte);
+  uit.Tekst = std::string_view(rij + kRijKop, lengte);
   begin += rijLengte;
   return true;
 }
@@ -196,7 +196,7 @@ int Gegevens::Close() {
     SchrijfKop(fd_);
   } else if (modus_ == Modus::Bijwerken) {
     // Rows the pass did not get to (a cancel) go over unchanged.
-    GegevensRij rij;
+    RijZicht rij;
     while (Volgende(rij)) {
     }
     Leeg();
@@ -276,6 +276,17 @@ std::uint32_t Gegevens::Voegtoe(std::string_view tekst, std::uint8_t verwijderen
 }
 
 bool Gegevens::Volgende(GegevensRij& rij) {
+  RijZicht zicht;
+  if (!Volgende(zicht)) {
+    return false;
+  }
+  rij.GegevensID = zicht.GegevensID;
+  rij.Tekst.assign(zicht.Tekst);
+  rij.Verwijderen = zicht.Verwijderen;
+  return true;
+}
+
+bool Gegevens::Volgende(RijZicht& rij) {
   if (fd_ < 0 || modus_ == Modus::Toevoegen) {
     return false;
   }
@@ -297,6 +308,10 @@ bool Gegevens::Volgende(GegevensRij& rij) {
 }
 
 void Gegevens::Bijwerken(const GegevensRij& rij) {
+  Bijwerken(RijZicht{rij.GegevensID, rij.Tekst, rij.Verwijderen});
+}
+
+void Gegevens::Bijwerken(const RijZicht& rij) {
   if (huidig_ == Huidig::Geen) {
     return;
   }
@@ -320,8 +335,12 @@ bool Gegevens::Haal(std::uint32_t id, GegevensRij& rij) {
   }
   RijLezer lezer;
   lezer.Start(fd_, kKopGrootte, kHaalBuffer);
-  while (lezer.Lees(rij)) {
-    if (rij.GegevensID == id) {
+  RijZicht zicht;
+  while (lezer.Lees(zicht)) {
+    if (zicht.GegevensID == id) {
+      rij.GegevensID = zicht.GegevensID;
+      rij.Tekst.assign(zicht.Tekst);
+      rij.Verwijderen = zicht.Verwijderen;
       return true;
     }
   }

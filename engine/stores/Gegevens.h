@@ -15,6 +15,14 @@ struct GegevensRij {
   std::uint8_t Verwijderen = 0;
 };
 
+// A row looked at where the table holds it: the text holds until the next read, or points to
+// text of the pass's own once the pass has changed it.
+struct RijZicht {
+  std::uint32_t GegevensID = 0;
+  std::string_view Tekst;
+  std::uint8_t Verwijderen = 0;
+};
+
 // The table of lines, on disk in the work file. Rows are numbered from 1 in the order they are
 // added, so reading the file front to back is the pass in key order. A pass that changes rows
 // writes the whole table anew beside the old one and puts it in its place when it closes, so
@@ -42,8 +50,11 @@ class Gegevens {
                         std::string_view staart = {});
   // Lezen, Bijwerken: the next row in key order; false after the last.
   bool Volgende(GegevensRij& rij);
-  // Bijwerken: writes `rij` back over the row last read.
+  // The same without a copy of the text.
+  bool Volgende(RijZicht& rij);
+  // Bijwerken: writes `rij` back over the row last read; a row not written back stays as read.
   void Bijwerken(const GegevensRij& rij);
+  void Bijwerken(const RijZicht& rij);
   // Any mode: the row with that number as the work file holds it; false when there is none.
   bool Haal(std::uint32_t id, GegevensRij& rij);
   std::uint32_t Aantal() const { return aantal_; }
@@ -66,7 +77,7 @@ class Gegevens {
     std::size_t rijLengte = 0;
 
     void Start(int bestand, std::uint64_t vanaf, std::size_t grootte);
-    bool Lees(GegevensRij& rij);
+    bool Lees(RijZicht& rij);
     bool Vul(std::size_t nodig);
   };
 

@@ -91,6 +91,30 @@ TEST(WaypointFilter, WorkedExampleMarksAndKeepWindow) {
   EXPECT_EQ(geschreven, verwacht);
 }
 
+// The pass writes back only the rows the filter reports changed, so every change must be reported
+// and a row left alone must still be the text as read.
+TEST(WaypointFilter, ReportsExactlyTheRowsItChanged) {
+  Stores stores;
+  TestPlatform platform;
+  stores.waypoint.Voegtoe("Cafe");
+  WaypointFilter filter(1, stores, platform);
+  std::vector<std::string> regels = kVoorbeeld;
+  regels.insert(regels.end(), {"    <cmt>open", "<gpxx:IsAutoNamed>true</gpxx:IsAutoNamed>"});
+  std::vector<std::uint32_t> gewijzigd;
+  for (std::size_t i = 0; i < regels.size(); ++i) {
+    RijZicht rij{static_cast<std::uint32_t>(i + 1), regels[i], 0};
+    if (filter(rij)) {
+      gewijzigd.push_back(rij.GegevensID);
+    } else {
+      EXPECT_EQ(rij.Tekst.data(), regels[i].data()) << regels[i];
+      EXPECT_EQ(rij.Tekst.size(), regels[i].size()) << regels[i];
+      EXPECT_EQ(rij.Verwijderen, 0) << regels[i];
+    }
+  }
+  EXPECT_EQ(gewijzigd,
+            (std::vector<std::uint32_t>{1, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 23, 24}));
+}
+
 // A route of start, one shaping point and finish, none a waypoint: the finish survives through
 // the 25-row window added at "</rte>".
 TEST(WaypointFilter, LastPointProtectedAtRouteEnd) {
