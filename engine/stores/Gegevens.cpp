@@ -20,6 +20,8 @@ constexpr std::size_t kBuffer = std::size_t{1} << 20;
 constexpr std::size_t kRijKop = 7;  // number (4), mark (1), length (2)
 constexpr std::size_t kGrootsteRij = kRijKop + kRegelBreedte;
 constexpr std::size_t kHaalBuffer = std::size_t{64} << 10;
+// Rows left alone from this many bytes on go to the file straight from the read buffer.
+constexpr std::size_t kRechtstreeks = std::size_t{64} << 10;
 
 bool LeesKop(int fd, std::uint32_t& aantal) {
   char kop[kKopGrootte];
@@ -146,6 +148,7 @@ void Gegevens::Open(Modus modus) {
   gelezen_ = 0;
   huidig_ = Huidig::Geen;
   schrijfLengte_ = 0;
+  ongewijzigdLengte_ = 0;
   fd_ = ::open(bestand_.c_str(), modus == Modus::Toevoegen ? O_RDWR : O_RDONLY);
   if (fd_ < 0 && errno != ENOENT) {
     throw OpenFout(bestand_, errno);
@@ -199,6 +202,7 @@ int Gegevens::Close() {
     RijZicht rij;
     while (Volgende(rij)) {
     }
+    SchrijfOngewijzigd();
     Leeg();
     SchrijfKop(nieuwFd_);
     SluitFd(nieuwFd_, fout_);
@@ -258,6 +262,26 @@ void Gegevens::SchrijfRuw(const char* data, std::size_t lengte) {
   schrijfLengte_ += lengte;
 }
 
+void Gegevens::SchrijfOngewijzigd() {
+  if (ongewijzigdLengte_ == 0) {
+    return;
+  }
+  if (ongewijzigdLengte_ >= kRechtstreeks) {
+    Leeg();
+    const int fout = SchrijfAlles(schrijfFd_, ongewijzigd_, ongewijzigdLengte_, schrijfPositie_);
+    if (fout != 0) {
+      Fout(fout);
+    }
+    schrijfPositie_ += ongewijzigdLengte_;
+  } else {
+    if (schrijfLengte_ + ongewijzigdLengte_ > kBuffer) {
+      Leeg();
+    }
+    SchrijfRuw(ongewijzigd_, ongewijzigdLengte_);
+  }
+  ongewijzigdLengte_ = 0;
+}
+
 void Gegevens::Voegtoe(GegevensRij& rij) {
   const std::uint32_t id = Voegtoe(rij.Tekst, rij.Verwijderen);
   if (id != 0) {
@@ -291,9 +315,14 @@ bool Gegevens::Volgende(RijZicht& rij) {
     return false;
   }
   if (huidig_ == Huidig::Ongewijzigd) {
-    // Still in the read buffer: the next read may move it.
-    MaakRuimte();
-    SchrijfRuw(lezer_.rij, lezer_.rijLengte);
+    if (ongewijzigdLengte_ == 0) {
+      ongewijzigd_ = lezer_.rij;
+    }
+    ongewijzigdLengte_ += lezer_.rijLengte;
+    // A read moves the buffer's rest only when less than a row is left in it.
+    if (lezer_.eind - lezer_.begin < kGrootsteRij) {
+      SchrijfOngewijzigd();
+    }
   }
   huidig_ = Huidig::Geen;
   if (gelezen_ >= aantal_ || !lezer_.Lees(rij)) {
@@ -316,6 +345,7 @@ void Gegevens::Bijwerken(const RijZicht& rij) {
     return;
   }
   if (huidig_ == Huidig::Ongewijzigd) {
+    SchrijfOngewijzigd();
     MaakRuimte();
     huidigPositie_ = schrijfLengte_;
     huidig_ = Huidig::Bijgewerkt;

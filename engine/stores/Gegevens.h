@@ -84,6 +84,7 @@ class Gegevens {
   void Schrijf(std::uint32_t id, std::string_view tekst, std::uint8_t verwijderen,
                std::string_view staart = {});
   void SchrijfRuw(const char* data, std::size_t lengte);
+  void SchrijfOngewijzigd();
   void MaakRuimte();
   void Leeg();
   void SchrijfKop(int fd);
@@ -105,6 +106,10 @@ class Gegevens {
   enum class Huidig { Geen, Ongewijzigd, Bijgewerkt } huidig_ = Huidig::Geen;
   std::uint32_t huidigId_ = 0;
   std::size_t huidigPositie_ = 0;  // where its update starts in the write buffer
+  // Bijwerken: rows read and left as they were, one after another in the read buffer; written
+  // in one piece before a row that changed or before the read buffer moves.
+  const char* ongewijzigd_ = nullptr;
+  std::size_t ongewijzigdLengte_ = 0;
   int fout_ = 0;
 };
 

@@ -235,7 +235,8 @@ TEST_F(GegevensTest, UpdatePassClosedEarlyKeepsTheRowsItDidNotReach) {
   }
 }
 
-// Several megabytes of rows, so reads and held-back writes go through many buffer fills.
+// Several megabytes of rows, so reads and held-back writes go through many buffer fills: changed
+// rows close together, and rows left alone in runs longer than a read buffer.
 TEST_F(GegevensTest, LargeTableSurvivesAnUpdatePass) {
   constexpr std::uint32_t kRijen = 3000;
   auto tekst = [](std::uint32_t id) {
@@ -245,28 +246,42 @@ TEST_F(GegevensTest, LargeTableSurvivesAnUpdatePass) {
   for (std::uint32_t id = 1; id <= kRijen; ++id) {
     teksten.push_back(tekst(id));
   }
-  VoegToe(teksten);
+  struct Geval {
+    const char* naam;
+    bool (*gewijzigd)(std::uint32_t id);
+  };
+  const Geval gevallen[] = {
+      {"every third", [](std::uint32_t id) { return id % 3 == 0; }},
+      {"a few",
+       [](std::uint32_t id) { return id == 1 || id == 1200 || id == 1201 || id == kRijen; }},
+      {"none", [](std::uint32_t) { return false; }},
+  };
+  for (const Geval& geval : gevallen) {
+    SCOPED_TRACE(geval.naam);
+    Gegevens::Verwijder(werk_);
+    VoegToe(teksten);
 
-  Gegevens g(werk_);
-  g.Open(Gegevens::Modus::Bijwerken);
-  EXPECT_EQ(g.Aantal(), kRijen);
-  GegevensRij rij;
-  while (g.Volgende(rij)) {
-    if (rij.GegevensID % 3 == 0) {
-      rij.Tekst = "#" + std::to_string(rij.GegevensID) + std::string(rij.GegevensID % 700, '=');
-      rij.Verwijderen = 1;
-      g.Bijwerken(rij);
+    Gegevens g(werk_);
+    g.Open(Gegevens::Modus::Bijwerken);
+    EXPECT_EQ(g.Aantal(), kRijen);
+    GegevensRij rij;
+    while (g.Volgende(rij)) {
+      if (geval.gewijzigd(rij.GegevensID)) {
+        rij.Tekst = "#" + std::to_string(rij.GegevensID) + std::string(rij.GegevensID % 700, '=');
+        rij.Verwijderen = 1;
+        g.Bijwerken(rij);
+      }
     }
-  }
-  EXPECT_EQ(g.Close(), 0);
+    EXPECT_EQ(g.Close(), 0);
 
-  const std::vector<Rij> gelezen = LeesAlles();
-  ASSERT_EQ(gelezen.size(), kRijen);
-  for (std::uint32_t id = 1; id <= kRijen; ++id) {
-    const Rij verwacht = id % 3 == 0
-                             ? Rij{id, "#" + std::to_string(id) + std::string(id % 700, '='), 1}
-                             : Rij{id, tekst(id), 0};
-    ASSERT_EQ(gelezen[id - 1], verwacht);
+    const std::vector<Rij> gelezen = LeesAlles();
+    ASSERT_EQ(gelezen.size(), kRijen);
+    for (std::uint32_t id = 1; id <= kRijen; ++id) {
+      const Rij verwacht = geval.gewijzigd(id)
+                               ? Rij{id, "#" + std::to_string(id) + std::string(id % 700, '='), 1}
+                               : Rij{id, tekst(id), 0};
+      ASSERT_EQ(gelezen[id - 1], verwacht);
+    }
   }
 }
 
