@@ -96,12 +96,13 @@ bool Gegevens::RijLezer::Vul(std::size_t nodig) {
 }
 
 bool Gegevens::RijLezer::Lees(RijZicht& uit) {
-  if (!Vul(kRijKop)) {
+  // Most rows lie in the buffer whole; only the rest of a buffer needs the refill.
+  if (eind - begin < kRijKop && !Vul(kRijKop)) {
     return false;
   }
   std::uint16_t lengte = 0;
   std::memcpy(&lengte, buffer.data() + begin + 5, 2);
-  if (!Vul(kRijKop + lengte)) {
+  if (eind - begin < kRijKop + lengte && !Vul(kRijKop + lengte)) {
     return false;
   }
   rij = buffer.data() + begin;
