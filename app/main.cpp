@@ -48,16 +48,13 @@ bool XBereikbaar() {
   return bereikbaar;
 }
 
-// The desktop windows when there is a display and the console is not asked for.
+// A display is named and the console is not asked for.
 bool Bureaublad() {
   const char* ui = std::getenv("RIVAMO_UI");
   if (ui != nullptr && std::strcmp(ui, "console") == 0) {
     return false;
   }
-  if (Gezet("WAYLAND_DISPLAY")) {
-    return true;
-  }
-  return Gezet("DISPLAY") && XBereikbaar();
+  return Gezet("WAYLAND_DISPLAY") || Gezet("DISPLAY");
 }
 
 // The desktop module's start: beside the program in the build, under ../lib/rivamo once
@@ -102,7 +99,10 @@ int main(int argc, char** argv) {
   const std::vector<std::string> woorden(argv + (argc > 0 ? 1 : 0), argv + argc);
 #ifdef RIVAMO_BUREAUBLAD
   if (Bureaublad()) {
-    if (const rivamo::BureaubladStart start = LaadBureaublad()) {
+    // Loaded before the X display is tried: an X server without other clients starts afresh
+    // when the trial connection closes, and the windows' own connection should follow at once.
+    const rivamo::BureaubladStart start = LaadBureaublad();
+    if (start != nullptr && (Gezet("WAYLAND_DISPLAY") || XBereikbaar())) {
       return start(argc, argv, &glo, &stores, &woorden);
     }
   }
