@@ -99,7 +99,7 @@ std::uint64_t Bytes(const std::vector<GegevensRij>& rijen) {
 
 void LineReaderLezen(benchmark::State& state, bool crLf) {
   const Bestand& bestand = Gemengd(crLf);
-  std::string tekst;
+  std::string_view tekst;
   std::uint64_t records = 0;
   for (auto _ : state) {
     LineReader lezer = crLf ? LineReader::Import2() : LineReader::Import();
@@ -126,14 +126,13 @@ BENCHMARK(BM_LineReader_Import_Lf)->Unit(benchmark::kMillisecond);
 void BM_Gegevens_Toevoegen_Lezen(benchmark::State& state) {
   const std::vector<GegevensRij> rijen = Rijen(Gemengd(true));
   const std::string werk = TijdelijkPad("Rivamo.tmp");
-  GegevensRij rij;
+  RijZicht rij;
   for (auto _ : state) {
     Gegevens::Verwijder(werk);
     Gegevens g(werk);
     g.Open(Gegevens::Modus::Toevoegen);
     for (const GegevensRij& r : rijen) {
-      rij.Tekst = r.Tekst;
-      g.Voegtoe(rij);
+      g.Voegtoe(r.Tekst, 0);
     }
     g.Close();
     g.Open(Gegevens::Modus::Lezen);
@@ -147,20 +146,18 @@ void BM_Gegevens_Toevoegen_Lezen(benchmark::State& state) {
 }
 BENCHMARK(BM_Gegevens_Toevoegen_Lezen)->Unit(benchmark::kMillisecond);
 
-// The filter's row step, each row copied in first as the pass does.
+// The filter's row step on each row where it lies, as the pass does.
 void WaypointFilterStap(benchmark::State& state, const Bestand& bestand) {
   const std::vector<GegevensRij> rijen = Rijen(bestand);
   StilPlatform platform;
   Stores stores;
-  GegevensRij rij;
+  RijZicht rij;
   for (auto _ : state) {
     stores.waypoint.Verwijder();
     stores.nietWeg.Verwijder();
     WaypointFilter filter(2, stores, platform);
     for (const GegevensRij& r : rijen) {
-      rij.GegevensID = r.GegevensID;
-      rij.Tekst = r.Tekst;
-      rij.Verwijderen = 0;
+      rij = RijZicht{r.GegevensID, r.Tekst, 0};
       filter(rij);
     }
     benchmark::DoNotOptimize(rij.Verwijderen);
@@ -177,7 +174,7 @@ void BM_WaypointFilter_Routes(benchmark::State& state) {
 BENCHMARK(BM_WaypointFilter_Mix)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WaypointFilter_Routes)->Unit(benchmark::kMillisecond);
 
-// The writer's row step on the filtered rows, each row copied in first as the pass does.
+// The writer's row step on the filtered rows where they lie, as the pass does.
 void RivamoSchrijverStap(benchmark::State& state, const Bestand& bestand) {
   std::vector<GegevensRij> rijen = Rijen(bestand);
   StilPlatform platform;
@@ -186,14 +183,12 @@ void RivamoSchrijverStap(benchmark::State& state, const Bestand& bestand) {
   for (GegevensRij& r : rijen) {
     filter(r);
   }
-  GegevensRij rij;
+  RijZicht rij;
   std::uint64_t geschreven = 0;
   for (auto _ : state) {
     RivamoSchrijver schrijver(false, stores.nietWeg);
     for (const GegevensRij& r : rijen) {
-      rij.GegevensID = r.GegevensID;
-      rij.Tekst = r.Tekst;
-      rij.Verwijderen = r.Verwijderen;
+      rij = RijZicht{r.GegevensID, r.Tekst, r.Verwijderen};
       geschreven += schrijver(rij) ? 1 : 0;
     }
   }
