@@ -6,7 +6,7 @@
 namespace rivamo {
 
 // Bytes set aside for reading or writing a file, not filled when made: a page is touched only
-// once it is used, so a small file costs little of the megabyte kept for a big one. A new size
+// once it is used, so a small file costs little of the room kept for a big one. A new size
 // starts empty.
 class Buffer {
  public:

@@ -16,8 +16,8 @@ namespace rivamo {
 namespace {
 constexpr char kMerk[4] = {'R', 'V', 'G', '1'};
 constexpr std::size_t kKopGrootte = 8;
-constexpr std::size_t kBuffer = std::size_t{1} << 20;
-constexpr std::size_t kRijKop = 7;  // number (4), mark (1), length (2)
+constexpr std::size_t kBuffer = std::size_t{256} << 10;  // as the line files' buffers
+constexpr std::size_t kRijKop = 7;                       // number (4), mark (1), length (2)
 constexpr std::size_t kGrootsteRij = kRijKop + kRegelBreedte;
 constexpr std::size_t kHaalBuffer = std::size_t{64} << 10;
 // Rows left alone from this many bytes on go to the file straight from the read buffer.
@@ -224,7 +224,7 @@ int Gegevens::Close() {
   return fout_;
 }
 
-// Writes the held-back bytes once a megabyte has gathered; the buffer keeps room for two more
+// Writes the held-back bytes once a buffer's worth has gathered; the buffer keeps room for two more
 // rows, so a row written after this always fits.
 void Gegevens::MaakRuimte() {
   if (schrijfLengte_ >= kBuffer) {

@@ -26,7 +26,7 @@ struct RijZicht {
 // The table of lines, on disk in the work file. Rows are numbered from 1 in the order they are
 // added, so reading the file front to back is the pass in key order. A pass that changes rows
 // writes the whole table anew beside the old one and puts it in its place when it closes, so
-// memory stays the same whatever the file's size. Reads and writes go a megabyte at a time
+// memory stays the same whatever the file's size. Reads and writes go a quarter megabyte at a time
 // through buffers of the table's own, never a system call per row.
 class Gegevens {
  public:

@@ -12,8 +12,10 @@
 namespace rivamo {
 
 namespace {
-constexpr std::size_t kLeesBuffer = std::size_t{1} << 20;
-constexpr std::size_t kSchrijfBuffer = std::size_t{1} << 20;
+// A quarter megabyte: each pass's buffers are new memory, and on a virtual machine every page
+// touched the first time costs more than the extra reads and writes of a smaller buffer.
+constexpr std::size_t kLeesBuffer = std::size_t{256} << 10;
+constexpr std::size_t kSchrijfBuffer = std::size_t{256} << 10;
 constexpr char kCtrlZ = 26;
 }  // namespace
 

@@ -84,7 +84,7 @@ class LineWriter {
   void Schrijf(const char* data, std::size_t lengte);
 
   int fd_ = -1;
-  Buffer buffer_;  // held back until a megabyte has gathered
+  Buffer buffer_;  // held back until a buffer's worth has gathered
   std::size_t lengte_ = 0;
   int fout_ = 0;
 };

@@ -231,10 +231,10 @@ TEST(LineReader, ReadsRecordsByTheRules) {
   }
 }
 
-// The reader fills a buffer of 1 MiB at a time; records and record ends that straddle the seam
+// The reader fills a buffer of 256 KiB at a time; records and record ends that straddle the seam
 // between two fills must come out as if the file were one piece.
 TEST(LineReader, RecordsAcrossTheReadBuffer) {
-  constexpr std::size_t kNaad = std::size_t{1} << 20;
+  constexpr std::size_t kNaad = std::size_t{256} << 10;
 
   struct Naadgeval {
     const char* naam;
