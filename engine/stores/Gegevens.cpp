@@ -14,10 +14,11 @@
 namespace rivamo {
 
 namespace {
-constexpr char kMerk[4] = {'R', 'V', 'G', '1'};
+constexpr char kMerk[4] = {'R', 'V', 'G', '2'};
 constexpr std::size_t kKopGrootte = 8;
 constexpr std::size_t kBuffer = std::size_t{256} << 10;  // as the line files' buffers
-constexpr std::size_t kRijKop = 7;                       // number (4), mark (1), length (2)
+// A row is its mark (1 byte) and length (2) before its text; its number is its place.
+constexpr std::size_t kRijKop = 3;
 constexpr std::size_t kGrootsteRij = kRijKop + kRegelBreedte;
 constexpr std::size_t kHaalBuffer = std::size_t{64} << 10;
 // Rows left alone from this many bytes on go to the file straight from the read buffer.
@@ -67,6 +68,7 @@ void Gegevens::RijLezer::Start(int bestand, std::uint64_t vanaf, std::size_t gro
   begin = eind = 0;
   rij = nullptr;
   rijLengte = 0;
+  nummer = 0;
 }
 
 // Makes at least `nodig` bytes available from `begin`; false when the file ends first. The
@@ -101,14 +103,14 @@ bool Gegevens::RijLezer::Lees(RijZicht& uit) {
     return false;
   }
   std::uint16_t lengte = 0;
-  std::memcpy(&lengte, buffer.data() + begin + 5, 2);
+  std::memcpy(&lengte, buffer.data() + begin + 1, 2);
   if (eind - begin < kRijKop + lengte && !Vul(kRijKop + lengte)) {
     return false;
   }
   rij = buffer.data() + begin;
   rijLengte = kRijKop + lengte;
-  std::memcpy(&uit.GegevensID, rij, 4);
-  uit.Verwijderen = static_cast<std::uint8_t>(rij[4]);
+  uit.GegevensID = ++nummer;
+  uit.Verwijderen = static_cast<std::uint8_t>(rij[0]);
   uit.Tekst = std::string_view(rij + kRijKop, lengte);
   begin += rijLengte;
   return true;
@@ -244,15 +246,13 @@ void Gegevens::Leeg() {
   schrijfLengte_ = 0;
 }
 
-void Gegevens::Schrijf(std::uint32_t id, std::string_view tekst, std::uint8_t verwijderen,
-                       std::string_view staart) {
+void Gegevens::Schrijf(std::string_view tekst, std::uint8_t verwijderen, std::string_view staart) {
   tekst = tekst.substr(0, kRegelBreedte);
   staart = staart.substr(0, kRegelBreedte - tekst.size());
   const auto lengte16 = static_cast<std::uint16_t>(tekst.size() + staart.size());
   char* p = schrijfBuffer_.data() + schrijfLengte_;
-  std::memcpy(p, &id, 4);
-  p[4] = static_cast<char>(verwijderen);
-  std::memcpy(p + 5, &lengte16, 2);
+  p[0] = static_cast<char>(verwijderen);
+  std::memcpy(p + 1, &lengte16, 2);
   std::memcpy(p + kRijKop, tekst.data(), tekst.size());
   std::memcpy(p + kRijKop + tekst.size(), staart.data(), staart.size());
   schrijfLengte_ += kRijKop + lengte16;
@@ -296,7 +296,8 @@ std::uint32_t Gegevens::Voegtoe(std::string_view tekst, std::uint8_t verwijderen
     return 0;
   }
   MaakRuimte();
-  Schrijf(++aantal_, tekst, verwijderen, staart);
+  ++aantal_;
+  Schrijf(tekst, verwijderen, staart);
   return aantal_;
 }
 
@@ -332,7 +333,6 @@ bool Gegevens::Volgende(RijZicht& rij) {
   ++gelezen_;
   if (modus_ == Modus::Bijwerken) {
     huidig_ = Huidig::Ongewijzigd;
-    huidigId_ = rij.GegevensID;
   }
   return true;
 }
@@ -353,7 +353,7 @@ void Gegevens::Bijwerken(const RijZicht& rij) {
   } else {
     schrijfLengte_ = huidigPositie_;  // the last update of a row counts
   }
-  Schrijf(huidigId_, rij.Tekst, rij.Verwijderen);
+  Schrijf(rij.Tekst, rij.Verwijderen);
 }
 
 bool Gegevens::Haal(std::uint32_t id, GegevensRij& rij) {

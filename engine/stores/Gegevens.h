@@ -75,14 +75,14 @@ class Gegevens {
     std::size_t eind = 0;
     const char* rij = nullptr;  // the row last read, header included
     std::size_t rijLengte = 0;
+    std::uint32_t nummer = 0;  // of the row last read
 
     void Start(int bestand, std::uint64_t vanaf, std::size_t grootte);
     bool Lees(RijZicht& rij);
     bool Vul(std::size_t nodig);
   };
 
-  void Schrijf(std::uint32_t id, std::string_view tekst, std::uint8_t verwijderen,
-               std::string_view staart = {});
+  void Schrijf(std::string_view tekst, std::uint8_t verwijderen, std::string_view staart = {});
   void SchrijfRuw(const char* data, std::size_t lengte);
   void SchrijfOngewijzigd();
   void MaakRuimte();
@@ -104,7 +104,6 @@ class Gegevens {
   std::uint32_t gelezen_ = 0;
   // Bijwerken: the row last read is written at the next step, as read or as last updated.
   enum class Huidig { Geen, Ongewijzigd, Bijgewerkt } huidig_ = Huidig::Geen;
-  std::uint32_t huidigId_ = 0;
   std::size_t huidigPositie_ = 0;  // where its update starts in the write buffer
   // Bijwerken: rows read and left as they were, one after another in the read buffer; written
   // in one piece before a row that changed or before the read buffer moves.
