@@ -41,6 +41,8 @@ struct Meting {
 // console form unless `bureaublad`.
 Meting Draai(const std::vector<std::string>& argv, const std::string& map,
              const std::string& uit = "/dev/null", bool bureaublad = false) {
+  // What the command before left for the file system to write is not this command's time.
+  ::sync();
   const auto begin = std::chrono::steady_clock::now();
   const pid_t pid = ::fork();
   if (pid == 0) {
