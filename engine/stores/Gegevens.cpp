@@ -253,8 +253,13 @@ void Gegevens::Schrijf(std::string_view tekst, std::uint8_t verwijderen, std::st
   char* p = schrijfBuffer_.data() + schrijfLengte_;
   p[0] = static_cast<char>(verwijderen);
   std::memcpy(p + 1, &lengte16, 2);
-  std::memcpy(p + kRijKop, tekst.data(), tekst.size());
-  std::memcpy(p + kRijKop + tekst.size(), staart.data(), staart.size());
+  // An empty view may have no data at all, which memcpy must not be given.
+  if (!tekst.empty()) {
+    std::memcpy(p + kRijKop, tekst.data(), tekst.size());
+  }
+  if (!staart.empty()) {
+    std::memcpy(p + kRijKop + tekst.size(), staart.data(), staart.size());
+  }
   schrijfLengte_ += kRijKop + lengte16;
 }
 

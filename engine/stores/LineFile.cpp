@@ -270,7 +270,9 @@ void LineWriter::Voegtoe(std::string_view tekst) {
     tekst = tekst.substr(tekst.size());
   }
   char* p = buffer_.data() + lengte_;
-  std::memcpy(p, tekst.data(), tekst.size());
+  if (!tekst.empty()) {  // an empty view may have no data at all
+    std::memcpy(p, tekst.data(), tekst.size());
+  }
   p[tekst.size()] = '\r';
   p[tekst.size() + 1] = '\n';
   lengte_ += tekst.size() + 2;
