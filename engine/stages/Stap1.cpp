@@ -16,7 +16,6 @@ void Stap1(Glo& glo, Stores& stores, Platform& platform) {
     std::string record;
     std::string im2Tekst;  // a read at the end of the file leaves the last record in place
     bool doorEinde = false;
-    GegevensRij rij;
     for (int i = 0; i < 2; ++i) {
       // Only the first record decides and the caller discards both rows. A first record cut
       // at 3000 characters (an LF file is one record to its end) leaves its rest unread, and
@@ -26,10 +25,9 @@ void Stap1(Glo& glo, Stores& stores, Platform& platform) {
       if (gelezen) {
         im2Tekst = record;
       }
-      rij.Tekst.assign(ZonderBlanks(im2Tekst));
-      rij.Verwijderen = 0;
-      gegevens.Voegtoe(rij);
+      gegevens.Voegtoe(ZonderBlanks(im2Tekst), 0);
     }
+    GegevensRij rij;
     gegevens.Haal(1, rij);
     glo.Indeling = Bevat(rij.Tekst, "\n") ? "1" : "2";
   });

@@ -51,6 +51,13 @@ int SchrijfAlles(int fd, const char* data, std::size_t lengte, std::uint64_t pos
   return 0;
 }
 
+// A row of its own, out of the row looked at in the buffer.
+void Kopieer(const RijZicht& zicht, GegevensRij& rij) {
+  rij.GegevensID = zicht.GegevensID;
+  rij.Tekst.assign(zicht.Tekst);
+  rij.Verwijderen = zicht.Verwijderen;
+}
+
 void SluitFd(int& fd, int& fout) {
   if (fd >= 0) {
     if (::close(fd) != 0 && fout == 0) {
@@ -311,9 +318,7 @@ bool Gegevens::Volgende(GegevensRij& rij) {
   if (!Volgende(zicht)) {
     return false;
   }
-  rij.GegevensID = zicht.GegevensID;
-  rij.Tekst.assign(zicht.Tekst);
-  rij.Verwijderen = zicht.Verwijderen;
+  Kopieer(zicht, rij);
   return true;
 }
 
@@ -374,9 +379,7 @@ bool Gegevens::Haal(std::uint32_t id, GegevensRij& rij) {
   RijZicht zicht;
   while (lezer.Lees(zicht)) {
     if (zicht.GegevensID == id) {
-      rij.GegevensID = zicht.GegevensID;
-      rij.Tekst.assign(zicht.Tekst);
-      rij.Verwijderen = zicht.Verwijderen;
+      Kopieer(zicht, rij);
       return true;
     }
   }
