@@ -155,7 +155,12 @@ Ini::Ini(std::string naam, std::filesystem::path map)
     : naam_(std::move(naam)), map_(std::move(map)) {}
 
 std::filesystem::path Ini::Pad() const {
+  // The name as written needs no search; a folder of many files would be read for every key.
   std::error_code fout;
+  const std::filesystem::path zoals = map_ / naam_;
+  if (std::filesystem::is_regular_file(zoals, fout)) {
+    return zoals;
+  }
   for (std::filesystem::directory_iterator it(map_, fout), einde; !fout && it != einde;
        it.increment(fout)) {
     const std::string naam = it->path().filename().string();
@@ -163,7 +168,7 @@ std::filesystem::path Ini::Pad() const {
       return it->path();
     }
   }
-  return map_ / naam_;
+  return zoals;
 }
 
 std::string Ini::Lees(std::string_view sectie, std::string_view key,
