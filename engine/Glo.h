@@ -12,7 +12,7 @@ struct Glo {
   std::string Import;                // GPX file to convert
   std::string Export;                // file to write
   std::uint8_t AantalBestanden = 1;  // 1 = one file, 2 = a list of files
-  std::uint32_t BestandNr = 0;  // wide enough for lists of more than 255 files
+  std::uint32_t BestandNr = 0;       // wide enough for lists of more than 255 files
   std::uint32_t BestandenTotaal = 0;
   std::uint8_t TrackUit = 0;     // tracks are not copied
   std::uint8_t BeideRoutes = 0;  // the original route is kept beside the converted one
@@ -30,6 +30,16 @@ struct Glo {
   std::string OrgRouteWaarde;
   std::string Indeling = "1";  // line-end layout of the file being converted
   std::uint8_t ConversieFout = 0;
+  // The row of the file's last "</rte>" line, found by the filter: the original-route copy goes
+  // on over tracks that come before it, and the writer does not write again what lies between
+  // the routes.
+  std::uint32_t LaatsteRouteEinde = 0;
+  // Why the reader asks for the file to be laid out anew first: a line the stages cannot convert
+  // soundly, or too few lines to convert (laid out anew, a file may have enough).
+  enum class HerindelReden : std::uint8_t { Geen, Regel, Kort };
+  HerindelReden Herindelen = HerindelReden::Geen;
+  // The stages read the file laid out anew (the table's `Gegevens::Herindeling`), not the source.
+  std::uint8_t Herindeeld = 0;
   // Set when a line of the new file could not be written, so a broken output is never reported
   // as a success.
   std::uint8_t SchrijfFout = 0;

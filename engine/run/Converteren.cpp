@@ -1,6 +1,7 @@
 #include "engine/run/Converteren.h"
 
 #include <unistd.h>
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/Tekst.h"
@@ -51,6 +52,38 @@ void VerwijderStores(const Glo& glo, Stores& stores) {
   Gegevens::Verwijder(stores.WerkBestand);
   stores.nietWeg.Verwijder();
   stores.waypoint.Verwijder();
+}
+
+// The failure message; after a parse error of a file laid out anew, with the place and the
+// parser's reason on a line of their own.
+void MeldMislukt(const Glo& glo, Platform& platform, Vorm vorm, const HerindelUitkomst* fout) {
+  std::string nl = kMisluktNL;
+  std::string en = MisluktEN(vorm);
+  if (fout != nullptr) {
+    const std::string regel = std::to_string(fout->Regel);
+    const std::string kolom = std::to_string(fout->Kolom);
+    nl += "||Regel " + regel + ", kolom " + kolom + ": " + fout->Reden;
+    en += "||Line " + regel + ", column " + kolom + ": " + fout->Reden;
+  }
+  Meld(glo, platform, Info("FOUT", nl), Info("ERROR", en));
+}
+
+// The reader the layout asks for.
+void Lezen(Glo& glo, Stores& stores, Platform& platform) {
+  const int indeling = IndelingGetal(glo.Indeling);
+  if (indeling == 1) {
+    Inlezen(glo, stores, platform);
+  }
+  if (indeling == 2) {
+    Inlezen2(glo, stores, platform);
+  }
+}
+
+Uitkomst Afsluiten(Glo& glo, Vorm vorm, Uitkomst uitkomst) {
+  if (vorm == Vorm::Venster) {
+    glo.Import.clear();
+  }
+  return uitkomst;
 }
 
 bool MapBestaat(const std::string& map) {
@@ -123,12 +156,28 @@ Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
 
   Stap1(glo, stores, platform);
   Gegevens::Verwijder(stores.WerkBestand);
-  const int indeling = IndelingGetal(glo.Indeling);
-  if (indeling == 1) {
-    Inlezen(glo, stores, platform);
-  }
-  if (indeling == 2) {
-    Inlezen2(glo, stores, platform);
+  glo.Herindeeld = 0;
+  Lezen(glo, stores, platform);
+  if (glo.Herindelen != Glo::HerindelReden::Geen) {
+    // Laid out anew, the stages read the new layout; the first reading's rows are of no use.
+    Gegevens::Verwijder(stores.WerkBestand);
+    const HerindelUitkomst herindeling = Herindelen(glo, stores, platform);
+    if (herindeling.Geannuleerd) {
+      Gegevens::Verwijder(stores.WerkBestand);
+      return Afsluiten(glo, vorm, Uitkomst::Mislukt);
+    }
+    if (!herindeling.Goed) {
+      Gegevens::Verwijder(stores.WerkBestand);
+      // A file of the planner's layout that was only too short fails as it always did.
+      const bool plaats = glo.Herindelen == Glo::HerindelReden::Regel;
+      MeldMislukt(glo, platform, vorm, plaats ? &herindeling : nullptr);
+      return Afsluiten(glo, vorm, Uitkomst::Mislukt);
+    }
+    glo.Herindeeld = 1;
+    glo.Indeling = "2";  // the new layout ends its lines with CR LF
+    glo.ConversieFout = 0;
+    Lezen(glo, stores, platform);
+    std::remove(Gegevens::Herindeling(stores.WerkBestand).c_str());
   }
 
   Uitkomst uitkomst = Uitkomst::Geconverteerd;
@@ -142,13 +191,10 @@ Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
       uitkomst = Uitkomst::Mislukt;
     }
   } else {
-    Meld(glo, platform, Info("FOUT", kMisluktNL), Info("ERROR", MisluktEN(vorm)));
+    MeldMislukt(glo, platform, vorm, nullptr);
     uitkomst = Uitkomst::Mislukt;
   }
-  if (vorm == Vorm::Venster) {
-    glo.Import.clear();
-  }
-  return uitkomst;
+  return Afsluiten(glo, vorm, uitkomst);
 }
 
 }  // namespace rivamo

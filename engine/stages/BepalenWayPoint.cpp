@@ -26,8 +26,13 @@ std::string_view NaamOpRegel(std::string_view regel) {
   return naam.substr(0, kNaamBreedte);
 }
 
-// Drops the first character (an indentation blank) and keeps at most 990 more.
+// Drops the first character when it is white space (an indentation blank, or the line feed of
+// an empty line before it) and keeps at most 990 more. A line that begins with its tag keeps it.
 void Verkort(std::string_view& tekst) {
+  if (!tekst.empty() && tekst[0] != ' ' && tekst[0] != '\n' && tekst[0] != '\r') {
+    tekst = tekst.substr(0, kKortBreedte);
+    return;
+  }
   tekst = tekst.size() > 1 ? tekst.substr(1, kKortBreedte) : std::string_view();
 }
 
@@ -45,10 +50,17 @@ enum Kenmerk : unsigned {
   kDesc = 1u << 9,              // "<desc>"
   kDescEinde = 1u << 10,        // "</desc>"
   kIsAutoNamedTrue = 1u << 11,  // "<gpxx:IsAutoNamed>true"
+  kWptEinde = 1u << 12,         // "</wpt>"
+  kRtept = 1u << 13,            // "<rtept"
+  kWptTag = 1u << 14,           // "<wpt" as the whole tag name
 };
 
 bool BegintMet(std::string_view s, std::size_t positie, std::string_view deel) {
   return s.compare(positie, deel.size(), deel) == 0;
+}
+
+bool EindigtOp(std::string_view s, std::string_view deel) {
+  return s.size() >= deel.size() && s.substr(s.size() - deel.size()) == deel;
 }
 
 // Which of the tags the line holds. Each starts with "<", so one walk over the line's "<"s
@@ -61,7 +73,12 @@ unsigned Kenmerken(std::string_view s) {
     }
     switch (s[i + 1]) {
       case 'w':
-        k |= BegintMet(s, i, "<wpt") ? kWpt : 0u;
+        if (BegintMet(s, i, "<wpt")) {
+          // Also whether it is the waypoint itself, not an element whose name begins with "wpt".
+          const char na = i + 4 < s.size() ? s[i + 4] : ' ';
+          k |= kWpt |
+               (na == ' ' || na == '>' || na == '/' || na == '\n' || na == '\r' ? kWptTag : 0u);
+        }
         break;
       case 'n':
         k |= BegintMet(s, i, "<name>") ? kName : 0u;
@@ -75,6 +92,7 @@ unsigned Kenmerken(std::string_view s) {
         break;
       case 'r':
         k |= BegintMet(s, i, "<rte>") ? kRte : 0u;
+        k |= BegintMet(s, i, "<rtept") ? kRtept : 0u;
         break;
       case 'c':
         k |= BegintMet(s, i, "<cmt>") ? kCmt : 0u;
@@ -92,6 +110,9 @@ unsigned Kenmerken(std::string_view s) {
             break;
           case 'r':
             k |= BegintMet(s, i, "</rte>") ? kRteEinde : 0u;
+            break;
+          case 'w':
+            k |= BegintMet(s, i, "</wpt>") ? kWptEinde : 0u;
             break;
           case 'c':
             k |= BegintMet(s, i, "</cmt>") ? kCmtEinde : 0u;
@@ -155,7 +176,10 @@ void WaypointFilter::operator()(GegevensRij& rij) {
 bool WaypointFilter::operator()(RijZicht& rij) {
   std::string_view& tekst = rij.Tekst;
   Regel regel(tekst);
-  if (regel.Heeft(kWpt, "<wpt")) {
+  // Asked while the line is as read, so the walk over its tags answers.
+  const bool wpt = regel.Heeft(kWpt, "<wpt");
+  const bool wptTag = regel.Heeft(kWptTag, "<wpt");
+  if (wptTag) {
     inWaypoint_ = true;
   }
   if (inWaypoint_ && regel.Heeft(kName, "<name>")) {
@@ -163,6 +187,16 @@ bool WaypointFilter::operator()(RijZicht& rij) {
       platform_.Toon(DubbeleKeyBericht(Waypoint::kKeyNaam));
     }
     inWaypoint_ = false;
+  }
+  // A waypoint without a name gives none: the next name of the file is not its.
+  if (regel.Heeft(kWptEinde, "</wpt>") || (wptTag && EindigtOp(ZonderBlanks(tekst), "/>"))) {
+    inWaypoint_ = false;
+  }
+  if (regel.Heeft(kRte, "<rte>")) {
+    routeBegin_ = rij.GegevensID;
+  }
+  if (regel.Heeft(kRtept, "<rtept")) {
+    rteptExtensieEinde_ = extensieEinde_;
   }
   if (regel.Heeft(kExtensieEinde, "</gpxx:RoutePointExtension>")) {
     markeren_ = true;
@@ -173,26 +207,33 @@ bool WaypointFilter::operator()(RijZicht& rij) {
   }
   if (markeren_ && regel.Heeft(kName, "<name>")) {
     routepuntNaam_.assign(NaamOpRegel(tekst));
-    vorigeExtensieEinde_ = extensieEinde_;
     if (stores_.waypoint.Bestaat(routepuntNaam_)) {
-      stores_.nietWeg.Voegtoe(extensieEinde_, 5);
+      // The window keeps the lines from the extension end before the point up to its name,
+      // however many elements come before the name.
+      stores_.nietWeg.Voegtoe(extensieEinde_, rij.GegevensID - extensieEinde_ + 1);
       markeren_ = false;
     }
   }
+  if (regel.Heeft(kRteEinde, "</rte>")) {
+    laatsteRouteEinde_ = rij.GegevensID;
+  }
   if (markeren_ && regel.Heeft(kRteEinde, "</rte>")) {
     markeren_ = false;
-    if (stores_.nietWeg.Aantal(vorigeExtensieEinde_) > 0) {
-      stores_.nietWeg.Bijwerken(vorigeExtensieEinde_, 25);
-    } else {
-      stores_.nietWeg.Voegtoe(
-          extensieEinde_ - vorigeExtensieEinde_ > 25 ? extensieEinde_ : vorigeExtensieEinde_, 25);
+    // The last point stays whole: the window runs from the extension end before it (or its own,
+    // when no point before it had one) up to the route's end, its own route-following points
+    // and closing lines included.
+    const std::uint32_t begin =
+        rteptExtensieEinde_ > routeBegin_ ? rteptExtensieEinde_ : extensieEinde_;
+    const std::uint32_t lengte = rij.GegevensID - begin;
+    if (!stores_.nietWeg.Bijwerken(begin, lengte)) {
+      stores_.nietWeg.Voegtoe(begin, lengte);
     }
   }
   if (regel.Heeft(kMetadata, "<metadata>")) {
     Verkort(tekst);
     regel.Gewijzigd();
   }
-  if (regel.Heeft(kWpt, "<wpt")) {
+  if (wpt) {
     Verkort(tekst);
     regel.Gewijzigd();
   }
@@ -226,6 +267,7 @@ void BepalenWayPoint(Glo& glo, Stores& stores, Platform& platform) {
     }
   });
   platform.DraaiPass(pass, TekstenVoor(glo, Fase::BepalenWayPoint));
+  glo.LaatsteRouteEinde = filter.LaatsteRouteEinde();
   MeldSchrijfFout(glo, platform, gegevens.Close());
 }
 

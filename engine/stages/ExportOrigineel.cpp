@@ -5,8 +5,10 @@
 
 namespace rivamo {
 
-// Copies the file's lines unchanged up to the first track or the end of the GPX element; the
-// converted-file writer adds the rest behind them.
+// Copies the file's lines unchanged up to the first element after the last route (tracks before
+// it are copied with what surrounds them), or without a route up to the first track, or to the
+// end of the GPX element; the converted-file writer adds the converted routes and the rest
+// behind them.
 void ExportOrigineel(Glo& glo, Stores& stores, Platform& platform) {
   LineWriter exportFile;
   exportFile.Open(glo.Export);
@@ -18,7 +20,11 @@ void ExportOrigineel(Glo& glo, Stores& stores, Platform& platform) {
     if (klaar) {
       return;
     }
-    if (Bevat(rij.Tekst, "</gpx>") || Bevat(rij.Tekst, "<trk>")) {
+    const bool einde = glo.LaatsteRouteEinde == 0
+                           ? Bevat(rij.Tekst, "<trk>")
+                           : rij.GegevensID > glo.LaatsteRouteEinde &&
+                                 rij.Tekst.find_first_not_of(" \r\n") != std::string_view::npos;
+    if (einde || Bevat(rij.Tekst, "</gpx>")) {
       klaar = true;
     } else if (!klaar) {
       exportFile.Voegtoe(rij.Tekst);

@@ -32,20 +32,28 @@ bool RivamoSchrijver::operator()(RijZicht& rij) {
   } else if (!gestart_) {
     return false;
   }
+  // With the original route kept, what lies between the routes is in the copy already; a
+  // blank line there is written as it always was.
+  if (beideRoutes_ && rij.GegevensID <= laatsteRouteEinde_) {
+    inRoute_ = (inRoute_ || rte) && !Bevat(tekst, "</rte>");
+    if (!inRoute_ && !rte && rij.GegevensID < laatsteRouteEinde_ &&
+        tekst.find_first_not_of(" \r\n") != std::string_view::npos && !Bevat(tekst, "</rte>")) {
+      return false;
+    }
+  }
   bool schrijven = true;
   if (rij.Verwijderen != 0 && bewaren_ == 0) {
     bewaren_ = nietWeg_.Aantal(rij.GegevensID);
   }
+  // A window keeps exactly the lines the filter counted for it.
   if (bewaren_ > 0) {
     --bewaren_;
     rij.Verwijderen = 0;
-    if (Bevat(tekst, "gpxx:rpt lat=")) {
-      bewaren_ = 0;
-    }
   } else if (rij.Verwijderen != 0) {
     schrijven = false;
   }
-  if (rij.Verwijderen != 0 && Bevat(tekst, "<rtept")) {
+  const bool rtept = (rij.Verwijderen != 0 || naamWijzigen_) && Bevat(tekst, "<rtept");
+  if (rij.Verwijderen != 0 && rtept) {
     // The shaping point becomes a route-following point of the kept point before it.
     std::size_t positie = tekst.find("lat");
     if (positie == std::string_view::npos) {
@@ -53,10 +61,14 @@ bool RivamoSchrijver::operator()(RijZicht& rij) {
     }
     werk_.assign(kRptBegin);
     werk_.append(ZonderBlanks(tekst.substr(positie)));
-    KapAf(werk_, kRegelBreedte);
+    KapAf(werk_, kRijBreedte);
     werk_.resize(ZonderBlanks(werk_).size() - 1);
+    // A point without elements of its own was closed already.
+    if (!werk_.empty() && werk_.back() == '/') {
+      werk_.pop_back();
+    }
     werk_.append("/>");
-    KapAf(werk_, kRegelBreedte);
+    KapAf(werk_, kRijBreedte);
     tekst = werk_;
     gewijzigd = true;
     rij.Verwijderen = 0;
@@ -64,6 +76,10 @@ bool RivamoSchrijver::operator()(RijZicht& rij) {
   }
   if (gewijzigd ? Bevat(tekst, "<rte>") : rte) {
     naamWijzigen_ = true;
+  }
+  // Only the route's own name is renamed: a route without one keeps its points' names.
+  if (rtept) {
+    naamWijzigen_ = false;
   }
   if (naamWijzigen_ && Bevat(tekst, "<name>")) {
     const std::size_t positie = tekst.find("</");
@@ -74,9 +90,16 @@ bool RivamoSchrijver::operator()(RijZicht& rij) {
         werk_.assign(tekst.substr(0, positie));
       }
       werk_.append("_RV</name>");
-      KapAf(werk_, kRegelBreedte);
+      KapAf(werk_, kRijBreedte);
       tekst = werk_;
     }
+    naamWijzigen_ = false;
+  } else if (naamWijzigen_ && Bevat(tekst, "<name/>")) {
+    const std::size_t positie = tekst.find("<name/>");
+    werk_.assign(tekst.substr(0, positie));
+    werk_.append("<name>_RV</name>");
+    werk_.append(tekst.substr(positie + 7));
+    tekst = werk_;
     naamWijzigen_ = false;
   }
   return schrijven;
@@ -87,7 +110,7 @@ void ExportRivamo(Glo& glo, Stores& stores, Platform& platform) {
   exportFile.Open(glo.Export);
   Gegevens gegevens(stores.WerkBestand);
   gegevens.Open(Gegevens::Modus::Lezen);
-  RivamoSchrijver schrijver(glo.BeideRoutes != 0, stores.nietWeg);
+  RivamoSchrijver schrijver(glo.BeideRoutes != 0, stores.nietWeg, glo.LaatsteRouteEinde);
   // With the original route kept, the copy before this stage ended at the first track or
   // "</gpx>"; a file without any route would then lack its end, so it is written from there.
   std::uint32_t eersteNietGekopieerd = 0;

@@ -1,4 +1,7 @@
+#include <deque>
+
 #include "engine/Tekst.h"
+#include "engine/stages/PlannerIndeling.h"
 #include "engine/stages/Stages.h"
 #include "engine/stores/LineFile.h"
 
@@ -6,57 +9,197 @@ namespace rivamo {
 
 namespace {
 
-// Copies the file's records into the table of lines, one row per line, and ends the file at the
-// first track when tracks are not copied.
+// At most this many lines are held back to find the end of a text that goes on over lines.
+constexpr std::size_t kVasthouden = 64;
+
+// Copies the file's records into the table of lines, one row per line. When tracks are not
+// copied, the tracks are left out and the end of the GPX element after them becomes " </gpx>"
+// (so a file whose tracks come last ends there, as it always did). A file that is the user's
+// own is checked line by line for the planner's layout: at the first other line the pass stops
+// and asks for the file to be laid out anew.
 class LeesPass : public Pass {
  public:
   LeesPass(const Glo& glo, LineReader& lezer, Gegevens& gegevens, bool haakjeTerug)
       : trackUit_(glo.TrackUit != 0),
+        keuren_(glo.Herindeeld == 0),
         lezer_(lezer),
         gegevens_(gegevens),
         haakjeTerug_(haakjeTerug) {}
 
   Stap Volgende() override {
-    bool doorEinde = false;
-    std::string_view record;
-    if (!lezer_.Volgende(record, doorEinde)) {
-      return Stap::Einde;
-    }
-    std::string_view tekst = ZonderBlanks(record);
-    // The record end took the line's ">" away.
-    const std::string_view staart = haakjeTerug_ && !doorEinde ? ">" : "";
-    if (trackUit_) {
-      tekst_.assign(tekst);
-      tekst_.append(staart);
-      KapAf(tekst_, kRegelBreedte);
-      if (Bevat(tekst_, "<trk>")) {
-        gegevens_.Voegtoe(" </gpx>", 0);
-        return Stap::Stop;
+    std::string_view regel;
+    if (!uitstel_.empty()) {
+      huidig_ = std::move(uitstel_.front());
+      uitstel_.pop_front();
+      regel = huidig_;
+    } else {
+      if (!Lees(regel)) {
+        gelezen_ = !herindelen_;
+        return herindelen_ ? Stap::Stop : Stap::Einde;
+      }
+      if (haakjeTerug_ && OpenTekst(regel) != nullptr) {
+        regel = Samenvoegen(regel);
+        if (herindelen_) {
+          return Stap::Stop;
+        }
       }
     }
-    gegevens_.Voegtoe(tekst, 0, staart);
-    return Stap::Verder;
+    return Verwerk(regel);
   }
   std::uint64_t Totaal() const override { return lezer_.Grootte(); }
   std::uint64_t Gedaan() const override { return lezer_.Positie(); }
 
+  // The pass stopped at a line the stages cannot convert soundly.
+  bool Herindelen() const { return herindelen_; }
+  // A line of the file laid out anew was longer than a row holds.
+  bool TeLang() const { return teLang_; }
+  // The file was read to its end (or to the end after its tracks), not cancelled.
+  bool Gelezen() const { return gelezen_; }
+
  private:
+  // The next line as its row will hold it, without trailing blanks; false at the end of the
+  // file, or when the line asks for the new layout.
+  bool Lees(std::string_view& regel) {
+    bool doorEinde = false;
+    std::string_view record;
+    if (!lezer_.Volgende(record, doorEinde)) {
+      return false;
+    }
+    const std::string_view tekst = ZonderBlanks(record);
+    // The record end took the line's ">" away; it stands right behind the record in the
+    // reader's buffer, or is put back here.
+    if (haakjeTerug_ && !doorEinde) {
+      if (tekst.size() == record.size() && record.data()[record.size()] == '>') {
+        regel = std::string_view(record.data(), record.size() + 1);
+      } else {
+        regel_.assign(tekst);
+        regel_.push_back('>');
+        regel = regel_;
+      }
+    } else {
+      regel = tekst;
+    }
+    // A tab becomes blanks up to the next multiple of 8 columns, which leaves a text the same
+    // but makes a name depend on its indentation.
+    if (keuren_ && (record.size() >= kRegelBreedte || (lezer_.MetTab() && Bevat(regel, "<name")) ||
+                    !indeling_.Past(regel))) {
+      herindelen_ = true;
+      return false;
+    }
+    if (!keuren_ && record.size() >= kRijBreedte) {
+      teLang_ = true;
+    }
+    return true;
+  }
+
+  // The end tag of a comment or description that the line opens and does not close.
+  static const char* OpenTekst(std::string_view regel) {
+    std::size_t i = 0;
+    while (i < regel.size() && (regel[i] == ' ' || regel[i] == '\n')) {
+      ++i;
+    }
+    const std::string_view rest = regel.substr(i);
+    if (rest.substr(0, 5) == "<cmt>" && !Bevat(rest, "</cmt>")) {
+      return "</cmt>";
+    }
+    if (rest.substr(0, 6) == "<desc>" && !Bevat(rest, "</desc>")) {
+      return "</desc>";
+    }
+    return nullptr;
+  }
+
+  // In layout 1 a line ending in ">" inside a text ends a record, so a comment whose text goes
+  // on over lines would be closed twice by the filter's repair: its lines are joined into one
+  // row, as the reader joins the lines that do not end in ">". A text that is not closed
+  // before the next tag is left as it was, lines and repair alike.
+  std::string_view Samenvoegen(std::string_view eerste) {
+    const std::string_view sluit = OpenTekst(eerste);
+    uitstel_.emplace_back(eerste);
+    std::size_t lengte = eerste.size();
+    std::string_view volgende;
+    while (uitstel_.size() < kVasthouden && lengte < kRegelBreedte && Lees(volgende)) {
+      uitstel_.emplace_back(volgende);
+      lengte += volgende.size() + 1;
+      const std::size_t lt = volgende.find('<');
+      if (lt == std::string_view::npos) {
+        continue;
+      }
+      if (volgende.compare(lt, sluit.size(), sluit) == 0) {
+        huidig_.clear();
+        for (const std::string& deel : uitstel_) {
+          huidig_.append(huidig_.empty() ? "" : "\n").append(deel);
+        }
+        uitstel_.clear();
+        return huidig_;
+      }
+      break;
+    }
+    huidig_ = std::move(uitstel_.front());
+    uitstel_.pop_front();
+    return huidig_;
+  }
+
+  Stap Verwerk(std::string_view regel) {
+    if (trackUit_) {
+      if (inTrack_) {
+        inTrack_ = !Bevat(regel, "</trk>");
+        return Stap::Verder;
+      }
+      if (Bevat(regel, "<trk>")) {
+        trackGezien_ = true;
+        inTrack_ = !Bevat(regel, "</trk>");
+        return Stap::Verder;
+      }
+      if (trackGezien_) {
+        if (Bevat(regel, "</gpx>")) {
+          gegevens_.Voegtoe(" </gpx>", 0);
+          gelezen_ = true;
+          return Stap::Stop;
+        }
+        if (Blank(regel)) {
+          return Stap::Verder;
+        }
+      }
+    }
+    gegevens_.Voegtoe(regel, 0);
+    return Stap::Verder;
+  }
+
+  static bool Blank(std::string_view s) {
+    return s.find_first_not_of(" \r\n") == std::string_view::npos;
+  }
+
   bool trackUit_;
+  bool keuren_;
   LineReader& lezer_;
   Gegevens& gegevens_;
   bool haakjeTerug_;
-  std::string tekst_;
+  PlannerIndeling indeling_;
+  bool herindelen_ = false;
+  bool teLang_ = false;
+  bool gelezen_ = false;
+  bool inTrack_ = false;
+  bool trackGezien_ = false;  // a track was left out: the end of the GPX element follows
+  std::string regel_;
+  std::string huidig_;
+  std::deque<std::string> uitstel_;
 };
 
 void Lees(Glo& glo, Stores& stores, Platform& platform, LineReader& lezer, bool haakjeTerug) {
   Gegevens gegevens(stores.WerkBestand);
   gegevens.Open(Gegevens::Modus::Toevoegen);
-  lezer.Open(glo.Import);
+  lezer.Open(glo.Herindeeld != 0 ? Gegevens::Herindeling(stores.WerkBestand) : glo.Import);
   LeesPass pass(glo, lezer, gegevens, haakjeTerug);
   platform.DraaiPass(pass, TekstenVoor(glo, Fase::Inlezen));
   lezer.Close();
   MeldSchrijfFout(glo, platform, gegevens.Close());
-  if (gegevens.Aantal() < 5) {
+  glo.Herindelen = Glo::HerindelReden::Geen;
+  if (pass.Herindelen()) {
+    glo.Herindelen = Glo::HerindelReden::Regel;
+  } else if (gegevens.Aantal() < 5 && pass.Gelezen() && glo.Herindeeld == 0) {
+    glo.Herindelen = Glo::HerindelReden::Kort;
+  }
+  if (gegevens.Aantal() < 5 || pass.TeLang()) {
     glo.ConversieFout = 1;
   }
 }
@@ -69,7 +212,7 @@ void Inlezen(Glo& glo, Stores& stores, Platform& platform) {
 }
 
 void Inlezen2(Glo& glo, Stores& stores, Platform& platform) {
-  LineReader lezer = LineReader::Import2();
+  LineReader lezer = LineReader::Import2(glo.Herindeeld != 0 ? kRijBreedte : kRegelBreedte);
   Lees(glo, stores, platform, lezer, false);
 }
 

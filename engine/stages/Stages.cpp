@@ -15,6 +15,8 @@ struct FaseTekst {
 
 FaseTekst TekstVan(Fase fase) {
   switch (fase) {
+    case Fase::Herindelen:
+      return {"0%", "Herindelen gpx", "Laying out gpx"};
     case Fase::Inlezen:
       return {"0% Verwerkt", "Inlezen gpx", "Reading gpx"};
     case Fase::BepalenWayPoint:

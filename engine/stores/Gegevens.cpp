@@ -19,7 +19,7 @@ constexpr std::size_t kKopGrootte = 8;
 constexpr std::size_t kBuffer = std::size_t{256} << 10;  // as the line files' buffers
 // A row is its mark (1 byte) and length (2) before its text; its number is its place.
 constexpr std::size_t kRijKop = 3;
-constexpr std::size_t kGrootsteRij = kRijKop + kRegelBreedte;
+constexpr std::size_t kGrootsteRij = kRijKop + kRijBreedte;
 constexpr std::size_t kHaalBuffer = std::size_t{64} << 10;
 // Rows left alone from this many bytes on go to the file straight from the read buffer.
 constexpr std::size_t kRechtstreeks = std::size_t{64} << 10;
@@ -132,6 +132,7 @@ Gegevens::~Gegevens() {
 void Gegevens::Verwijder(const std::string& bestand) {
   std::remove(bestand.c_str());
   std::remove((bestand + ".new").c_str());
+  std::remove(Herindeling(bestand).c_str());
 }
 
 void Gegevens::Fout(int fout) {
@@ -254,8 +255,8 @@ void Gegevens::Leeg() {
 }
 
 void Gegevens::Schrijf(std::string_view tekst, std::uint8_t verwijderen, std::string_view staart) {
-  tekst = tekst.substr(0, kRegelBreedte);
-  staart = staart.substr(0, kRegelBreedte - tekst.size());
+  tekst = tekst.substr(0, kRijBreedte);
+  staart = staart.substr(0, kRijBreedte - tekst.size());
   const auto lengte16 = static_cast<std::uint16_t>(tekst.size() + staart.size());
   char* p = schrijfBuffer_.data() + schrijfLengte_;
   p[0] = static_cast<char>(verwijderen);

@@ -11,7 +11,7 @@ namespace rivamo {
 
 struct GegevensRij {
   std::uint32_t GegevensID = 0;
-  std::string Tekst;  // unpadded, at most 3000 characters
+  std::string Tekst;  // unpadded, at most kRijBreedte characters
   std::uint8_t Verwijderen = 0;
 };
 
@@ -60,8 +60,10 @@ class Gegevens {
   std::uint32_t Aantal() const { return aantal_; }
   std::uint32_t Gelezen() const { return gelezen_; }
 
-  // Deletes the work file; a missing file is no error.
+  // Deletes the work file and the file laid out anew beside it; a missing file is no error.
   static void Verwijder(const std::string& bestand = "Rivamo.tmp");
+  // Where a GPX file laid out anew is kept for the reader, beside the work file.
+  static std::string Herindeling(const std::string& bestand) { return bestand + ".gpx"; }
   const std::string& Bestand() const { return bestand_; }
 
  private:

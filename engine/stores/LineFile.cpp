@@ -112,10 +112,10 @@ bool LineReader::Volgende(std::string_view& tekst, bool& doorEinde) {
     const void* lf = std::memchr(begin, '\n', static_cast<std::size_t>(bijzonder - begin));
     if (lf != nullptr) {
       const char* p = static_cast<const char*>(lf);
-      if (p > begin && p[-1] == eindTeken_ &&
-          static_cast<std::size_t>(p - 1 - begin) <= kRegelBreedte) {
+      if (p > begin && p[-1] == eindTeken_ && static_cast<std::size_t>(p - 1 - begin) <= breedte_) {
         tekst = std::string_view(begin, static_cast<std::size_t>(p - 1 - begin));
         doorEinde = false;
+        tab_gezien_ = false;
         pos_ += static_cast<std::size_t>(p + 1 - begin);
         return true;
       }
@@ -157,6 +157,7 @@ bool LineReader::SlaRestOver() {
 bool LineReader::Lees(std::string& tekst, bool& doorEinde, bool uitstellen) {
   tekst.clear();
   doorEinde = false;
+  tab_gezien_ = false;
   if (overslaan_ && !SlaRestOver()) {
     return false;
   }
@@ -171,7 +172,7 @@ bool LineReader::Lees(std::string& tekst, bool& doorEinde, bool uitstellen) {
     }
     // (A record end's first character that was the last one kept goes the normal way: it is
     // taken back off.)
-    if (tekst.size() >= kRegelBreedte && !(vorigeEindTeken && vorigeBewaard)) {
+    if (tekst.size() >= breedte_ && !(vorigeEindTeken && vorigeBewaard)) {
       if (uitstellen) {
         overslaan_ = true;
         overslaanEindTeken_ = vorigeEindTeken;
@@ -194,14 +195,14 @@ bool LineReader::Lees(std::string& tekst, bool& doorEinde, bool uitstellen) {
     if (p > begin) {
       const std::size_t n = static_cast<std::size_t>(p - begin);
       const std::size_t al = tekst.size();
-      if (al < kRegelBreedte) {
-        const std::size_t ruimte = kRegelBreedte - al;
+      if (al < breedte_) {
+        const std::size_t ruimte = breedte_ - al;
         tekst.append(begin, n < ruimte ? n : ruimte);
       }
       kolom += n;
       iets = true;
       vorigeEindTeken = p[-1] == eindTeken_;
-      vorigeBewaard = al + n <= kRegelBreedte;
+      vorigeBewaard = al + n <= breedte_;
       pos_ += n;
     }
     if (p == einde) {
@@ -224,16 +225,17 @@ bool LineReader::Lees(std::string& tekst, bool& doorEinde, bool uitstellen) {
     iets = true;
     vorigeEindTeken = false;
     if (c == '\t') {
+      tab_gezien_ = true;
       const std::size_t blanks = 8 - kolom % 8;
-      if (tekst.size() < kRegelBreedte) {
-        const std::size_t ruimte = kRegelBreedte - tekst.size();
+      if (tekst.size() < breedte_) {
+        const std::size_t ruimte = breedte_ - tekst.size();
         tekst.append(blanks < ruimte ? blanks : ruimte, ' ');
       }
       kolom += blanks;
       continue;
     }
     // A line feed that ends no record is a character of it.
-    if (tekst.size() < kRegelBreedte) {
+    if (tekst.size() < breedte_) {
       tekst.push_back(c);
     }
     ++kolom;

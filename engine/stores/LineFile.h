@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Tekst.h"
 #include "engine/stores/Buffer.h"
 
 namespace rivamo {
@@ -16,13 +17,17 @@ namespace rivamo {
 // and the rest of it up to its record end is skipped.
 class LineReader {
  public:
-  explicit LineReader(char eindTeken) : eindTeken_(eindTeken) {}
+  // `breedte`: the longest record; a longer one is cut.
+  explicit LineReader(char eindTeken, std::size_t breedte = kRegelBreedte)
+      : eindTeken_(eindTeken), breedte_(breedte) {}
   ~LineReader();
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
 
   static LineReader Import() { return LineReader('>'); }
-  static LineReader Import2() { return LineReader('\r'); }
+  static LineReader Import2(std::size_t breedte = kRegelBreedte) {
+    return LineReader('\r', breedte);
+  }
 
   // Throws StoreFout when the file cannot be opened; the file is never created.
   void Open(const std::string& pad);
@@ -38,6 +43,8 @@ class LineReader {
   bool Kop(std::string& tekst);
   // The record last read by `Kop` was cut and its rest is not skipped yet.
   bool RestOverslaan() const { return overslaan_; }
+  // The record last read held a tab (now blanks).
+  bool MetTab() const { return tab_gezien_; }
   std::uint64_t Grootte() const { return grootte_; }
   std::uint64_t Positie() const { return gelezen_ - (eind_ - pos_); }
 
@@ -49,6 +56,8 @@ class LineReader {
   bool Overslaan(bool& vorigeEindTeken);
 
   char eindTeken_;
+  std::size_t breedte_;
+  bool tab_gezien_ = false;
   std::FILE* file_ = nullptr;
   Buffer buffer_;
   std::size_t pos_ = 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../gezond/Gezond.h"
 #include "../support/Bestanden.h"
 #include "../support/Programma.h"
 
@@ -65,6 +66,16 @@ TEST_P(Verwachting, GivesTheExpectedBytesEveryTime) {
   }
   EXPECT_EQ(LeesBestand(map / geval.invoer), bron);
   EXPECT_FALSE(fs::exists(map / "Rivamo.tmp"));
+  // Every expected output of a well-formed GPX file is a sound conversion of it.
+  gezond::Keuzes keuzes;
+  for (const std::string& optie : geval.opties) {
+    keuzes.tracks = keuzes.tracks && optie != "Tracks=nee";
+    keuzes.origineel = keuzes.origineel || optie == "OrgRoute=ja";
+  }
+  const gezond::Oordeel oordeel = gezond::Controleer(bron, verwacht, keuzes);
+  for (const std::string& fout : oordeel.fouten) {
+    ADD_FAILURE() << fout;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, Verwachting, testing::ValuesIn(Verwachtingen()),

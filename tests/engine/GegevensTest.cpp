@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../support/Bestanden.h"
+#include "engine/Tekst.h"
 #include "engine/stores/StoreFout.h"
 
 namespace rivamo {
@@ -89,9 +90,13 @@ TEST_F(GegevensTest, AddingNumbersRowsFromOneAndAPassReturnsThemInOrder) {
   EXPECT_EQ(LeesAlles(), verwacht);
 }
 
-TEST_F(GegevensTest, TextLongerThan3000IsCutWhenAdded) {
-  VoegToe({std::string(2999, 'a') + "bcd", "next"});
-  EXPECT_EQ(LeesAlles(), (std::vector<Rij>{{1, std::string(2999, 'a') + "b", 0}, {2, "next", 0}}));
+// A GPX line is cut by its reader; the table holds the longer lines of a file laid out anew, up
+// to the width its row length can say.
+TEST_F(GegevensTest, TextLongerThanARowHoldsIsCutWhenAdded) {
+  VoegToe({std::string(5000, 'l'), std::string(kRijBreedte, 'a') + "bcd", "next"});
+  EXPECT_EQ(LeesAlles(), (std::vector<Rij>{{1, std::string(5000, 'l'), 0},
+                                           {2, std::string(kRijBreedte, 'a'), 0},
+                                           {3, "next", 0}}));
 }
 
 TEST_F(GegevensTest, RemovingRestartsNumberingAtOne) {
@@ -188,7 +193,7 @@ TEST_F(GegevensTest, UpdatePassChangesRowsForTheNextPass) {
         g.Bijwerken(rij);
         break;
       case 5:
-        rij.Tekst = std::string(3100, 'z');
+        rij.Tekst = std::string(kRijBreedte + 100, 'z');
         rij.Verwijderen = 1;
         g.Bijwerken(rij);
         break;
@@ -202,7 +207,7 @@ TEST_F(GegevensTest, UpdatePassChangesRowsForTheNextPass) {
                                            {2, "<n/>", 0},
                                            {3, "keep me", 0},
                                            {4, "mark me", 1},
-                                           {5, std::string(3000, 'z'), 1}}));
+                                           {5, std::string(kRijBreedte, 'z'), 1}}));
   EXPECT_EQ(VoegToe({"six"}), (std::vector<std::uint32_t>{6}));
 }
 

@@ -65,7 +65,7 @@ TEST(WaypointFilter, WorkedExampleMarksAndKeepWindow) {
   }
   EXPECT_EQ(gemarkeerd, (std::vector<std::uint32_t>{8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19}));
   EXPECT_EQ(rijen[0].Tekst, " <rte>");  // one indentation blank less
-  const std::multimap<std::uint32_t, std::uint8_t> vensters{{16, 5}};
+  const std::multimap<std::uint32_t, std::uint32_t> vensters{{16, 5}};
   EXPECT_EQ(stores.nietWeg.Rijen(), vensters);
   EXPECT_TRUE(platform.berichten.empty());
 
@@ -130,7 +130,8 @@ TEST(WaypointFilter, LastPointProtectedAtRouteEnd) {
   for (GegevensRij& rij : rijen) {
     filter(rij);
   }
-  const std::multimap<std::uint32_t, std::uint8_t> vensters{{16, 25}};
+  // The window runs from the extension end before the last point to the route's end.
+  const std::multimap<std::uint32_t, std::uint32_t> vensters{{16, 10}};
   EXPECT_EQ(stores.nietWeg.Rijen(), vensters);
   RivamoSchrijver schrijver(false, stores.nietWeg);
   std::string uit;
@@ -189,19 +190,25 @@ TEST(WaypointFilter, DuplicateWaypointReportedAndWorkGoesOn) {
   EXPECT_EQ(stores.waypoint.Aantal(), 1u);
 }
 
-TEST(RivamoSchrijver, KeepWindowEndsAfterRouteFollowingPoint) {
+// A window keeps the rows the filter counted for it, route-following points included (the last
+// point of a route keeps its own), and no more.
+TEST(RivamoSchrijver, KeepWindowKeepsExactlyItsRows) {
   NietWeg nietWeg;
-  nietWeg.Voegtoe(1, 5);
+  nietWeg.Voegtoe(1, 3);
   RivamoSchrijver schrijver(false, nietWeg);
-  std::vector<GegevensRij> rijen = {
-      {1, "a", 1}, {2, "<gpxx:rpt lat=\"1\" lon=\"2\"/>", 1}, {3, "c", 1}, {4, "d", 0}};
+  std::vector<GegevensRij> rijen = {{1, "a", 1},
+                                    {2, "<gpxx:rpt lat=\"1\" lon=\"2\"/>", 1},
+                                    {3, "c", 1},
+                                    {4, "d", 1},
+                                    {5, "e", 0}};
   std::vector<std::string> geschreven;
   for (GegevensRij& rij : rijen) {
     if (schrijver(rij)) {
       geschreven.push_back(rij.Tekst);
     }
   }
-  EXPECT_EQ(geschreven, (std::vector<std::string>{"a", "<gpxx:rpt lat=\"1\" lon=\"2\"/>", "d"}));
+  EXPECT_EQ(geschreven,
+            (std::vector<std::string>{"a", "<gpxx:rpt lat=\"1\" lon=\"2\"/>", "c", "e"}));
 }
 
 TEST(RivamoSchrijver, RouteNamesAndConvertedPoints) {
@@ -211,18 +218,23 @@ TEST(RivamoSchrijver, RouteNamesAndConvertedPoints) {
     std::vector<std::string> verwacht;
   };
   const std::vector<Geval> gevallen = {
-      // Every route gets the ending at its own first name line, even a route point's.
+      // Every route gets the ending at its own name; a route without one renames nothing.
       {{{1, "<rte>", 0},
         {2, "<rtept lat=\"1\">", 0},
         {3, "<name>P</name>", 0},
         {4, "<rte>", 0},
         {5, "<name>R2</name>", 0}},
-       {"<rte>", "<rtept lat=\"1\">", "<name>P_RV</name>", "<rte>", "<name>R2_RV</name>"}},
+       {"<rte>", "<rtept lat=\"1\">", "<name>P</name>", "<rte>", "<name>R2_RV</name>"}},
+      // An empty name gets the ending all the same.
+      {{{1, "<rte>", 0}, {2, "    <name/>", 0}}, {"<rte>", "    <name>_RV</name>"}},
       // A name line without "</" stays and ends the renaming.
       {{{1, "<rte>", 0}, {2, "<name>Open", 0}, {3, "<name>Later</name>", 0}},
        {"<rte>", "<name>Open", "<name>Later</name>"}},
       // A converted point loses its indentation and is closed with "/>".
       {{{1, "<rte>", 0}, {2, "        <rtept lat=\"1\" lon=\"2\">   ", 1}},
+       {"<rte>", "          <gpxx:rpt lat=\"1\" lon=\"2\"/>"}},
+      // ... also a point without elements of its own.
+      {{{1, "<rte>", 0}, {2, "    <rtept lat=\"1\" lon=\"2\"/>", 1}},
        {"<rte>", "          <gpxx:rpt lat=\"1\" lon=\"2\"/>"}},
   };
   for (const Geval& geval : gevallen) {

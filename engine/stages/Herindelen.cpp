@@ -1,0 +1,50 @@
+#include "engine/stores/Herindeling.h"
+
+#include "engine/stages/Stages.h"
+
+namespace rivamo {
+
+namespace {
+
+// Lays the source out anew a block at a time.
+class HerindelPass : public Pass {
+ public:
+  explicit HerindelPass(Herindeling& herindeling) : herindeling_(herindeling) {}
+
+  Stap Volgende() override {
+    if (herindeling_.Volgende()) {
+      return Stap::Verder;
+    }
+    klaar_ = true;
+    // Stop, not Einde: the last block was handled, so a small file is not taken for an empty one.
+    return Stap::Stop;
+  }
+  std::uint64_t Totaal() const override { return herindeling_.Grootte(); }
+  std::uint64_t Gedaan() const override { return herindeling_.Positie(); }
+  bool Klaar() const { return klaar_; }
+
+ private:
+  Herindeling& herindeling_;
+  bool klaar_ = false;
+};
+
+}  // namespace
+
+HerindelUitkomst Herindelen(Glo& glo, Stores& stores, Platform& platform) {
+  Herindeling herindeling;
+  herindeling.Open(glo.Import, Gegevens::Herindeling(stores.WerkBestand));
+  HerindelPass pass(herindeling);
+  platform.DraaiPass(pass, TekstenVoor(glo, Fase::Herindelen));
+  MeldSchrijfFout(glo, platform, herindeling.Close());
+  HerindelUitkomst uitkomst;
+  uitkomst.Geannuleerd = !pass.Klaar();
+  uitkomst.Goed = pass.Klaar() && herindeling.Goed();
+  if (pass.Klaar() && !herindeling.Goed()) {
+    uitkomst.Regel = herindeling.FoutRegel();
+    uitkomst.Kolom = herindeling.FoutKolom();
+    uitkomst.Reden = herindeling.FoutReden();
+  }
+  return uitkomst;
+}
+
+}  // namespace rivamo

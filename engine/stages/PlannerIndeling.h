@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rivamo {
+
+// Tells, line by line, whether a GPX file is laid out as the route planner writes it, the only
+// layout the stages' line rules convert soundly: at most one element's tags on a line (a start
+// tag, its text and its end tag), every tag closed on its line, no comments, the GPX elements
+// without a prefix, the Garmin extensions under "gpxx" and route points as `<rtept lat=`. A file
+// with any other line is laid out anew first. Costs a walk over each line's tags; the text of a
+// line is skipped with memchr.
+class PlannerIndeling {
+ public:
+  // One line as the reader hands it to the table (layout 1 with its ">" put back).
+  bool Past(std::string_view regel);
+
+ private:
+  bool Naamruimten(std::string_view tag);
+
+  bool eerste_ = true;
+  // Prefixes bound to the GPX or the Garmin namespace other than the stages look for: an
+  // element under one of them needs the new layout.
+  std::vector<std::string> vreemd_;
+};
+
+}  // namespace rivamo

@@ -1,0 +1,662 @@
+#include "engine/stores/Herindeling.h"
+
+#include <expat.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "engine/Tekst.h"
+#include "engine/stores/Buffer.h"
+#include "engine/stores/StoreFout.h"
+
+namespace rivamo {
+
+namespace {
+
+constexpr std::size_t kLeesBlok = std::size_t{256} << 10;
+constexpr std::uint64_t kLangsteStuk = std::uint64_t{1} << 20;
+constexpr std::size_t kSchrijfBuffer = std::size_t{256} << 10;
+
+// Expat hands out a name in a namespace as the namespace, this character and the local name. A
+// byte 0xFF is never part of UTF-8, so no namespace can hold it.
+constexpr char kScheiding = '\xFF';
+
+constexpr std::string_view kGpx11 = "http://www.topografix.com/GPX/1/1";
+constexpr std::string_view kGpx10 = "http://www.topografix.com/GPX/1/0";
+constexpr std::string_view kGarmin = "http://www.garmin.com/xmlschemas/GpxExtensions/v3";
+constexpr std::string_view kXml = "http://www.w3.org/XML/1998/namespace";
+
+constexpr std::string_view kKop = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>";
+constexpr std::string_view kRegelEinde = "\r\n";
+
+bool IsGpx(std::string_view ns) {
+  return ns == kGpx11 || ns == kGpx10;
+}
+
+bool IsWit(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool HeeftInhoud(const std::string& tekst) {
+  for (const char c : tekst) {
+    if (!IsWit(c)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Splits expat's name into namespace (empty when none) and local name.
+void Splits(const char* naam, std::string_view& ns, std::string_view& lokaal) {
+  const std::string_view geheel(naam);
+  const std::size_t scheiding = geheel.find(kScheiding);
+  if (scheiding == std::string_view::npos) {
+    ns = {};
+    lokaal = geheel;
+  } else {
+    ns = geheel.substr(0, scheiding);
+    lokaal = geheel.substr(scheiding + 1);
+  }
+}
+
+// Text and attribute values each stay on one line and keep every character: line ends and tabs
+// go as character references.
+template <typename Uit>
+void Ontsnap(std::string_view tekst, bool attribuut, Uit&& uit) {
+  std::size_t begin = 0;
+  for (std::size_t i = 0; i < tekst.size(); ++i) {
+    std::string_view vervanging;
+    switch (tekst[i]) {
+      case '&':
+        vervanging = "&amp;";
+        break;
+      case '<':
+        vervanging = "&lt;";
+        break;
+      case '>':
+        vervanging = "&gt;";
+        break;
+      case '\r':
+        vervanging = "&#13;";
+        break;
+      case '\n':
+        vervanging = "&#10;";
+        break;
+      case '\t':
+        vervanging = "&#9;";
+        break;
+      case '"':
+        if (!attribuut) {
+          continue;
+        }
+        vervanging = "&quot;";
+        break;
+      default:
+        continue;
+    }
+    uit(tekst.substr(begin, i - begin));
+    uit(vervanging);
+    begin = i + 1;
+  }
+  uit(tekst.substr(begin));
+}
+
+// Windows programs write windows-1252, which expat does not know: it differs from ISO-8859-1 in
+// 0x80-0x9F only. The five bytes Windows leaves undefined there stay the control characters of
+// the same number, as Windows itself converts them.
+constexpr int kWindows1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+bool GelijkZonderKast(const char* a, std::string_view b) {
+  std::size_t i = 0;
+  for (; a[i] != '\0' && i < b.size(); ++i) {
+    const char x = (a[i] >= 'A' && a[i] <= 'Z') ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+    if (x != b[i]) {
+      return false;
+    }
+  }
+  return a[i] == '\0' && i == b.size();
+}
+
+int OnbekendeCodering(void* /*data*/, const XML_Char* naam, XML_Encoding* info) {
+  if (!GelijkZonderKast(naam, "windows-1252") && !GelijkZonderKast(naam, "cp1252") &&
+      !GelijkZonderKast(naam, "x-cp1252")) {
+    return XML_STATUS_ERROR;
+  }
+  for (int i = 0; i < 256; ++i) {
+    info->map[i] = (i >= 0x80 && i < 0xA0) ? kWindows1252[i - 0x80] : i;
+  }
+  info->data = nullptr;
+  info->convert = nullptr;
+  info->release = nullptr;
+  return XML_STATUS_OK;
+}
+
+}  // namespace
+
+struct Herindeling::Staat {
+  // An open element of the output.
+  struct Element {
+    std::string naam;                   // as written, with the output's prefix
+    std::vector<std::string> prefixen;  // declared on it
+    bool standaardGezet = false;        // it declares the default namespace ...
+    std::string vorigeStandaard;        // ... over this one
+  };
+
+  XML_Parser parser = nullptr;
+  std::FILE* bron = nullptr;
+  int doel = -1;
+  Buffer uit;
+  std::size_t uitLengte = 0;
+  int schrijfFout = 0;
+
+  std::uint64_t grootte = 0;
+  std::uint64_t positie = 0;
+  bool klaar = false;
+  bool utf16 = false;  // the source is UTF-16: a byte 26 is no Ctrl-Z there
+  bool goed = false;
+  std::uint64_t foutRegel = 0;
+  std::uint64_t foutKolom = 0;
+  std::string foutReden;
+
+  // Kept for reuse, so that an element costs no allocation once the depth has been seen.
+  std::vector<Element> open;
+  std::size_t diepte = 0;
+  // The innermost element's start tag without its ">": it is written when its first child or
+  // its end comes, as then it is known whether it holds children, text or nothing.
+  std::string kop;
+  bool kopWacht = false;
+  std::string attributen;
+  std::string tekst;  // character data since the last tag
+
+  // The output's prefixes. Each is bound to one namespace throughout, so a prefix in scope is
+  // bound rightly; only the default namespace (a GPX one, or none) changes.
+  std::unordered_map<std::string, std::string> prefix;           // namespace -> prefix
+  std::unordered_map<std::string, std::string> attribuutPrefix;  // for a GPX attribute
+  std::unordered_set<std::string> genomen;
+  unsigned volgnummer = 0;
+  std::unordered_set<std::string> inScope;
+  std::string standaard;
+  std::string sleutel;  // look-ups without a new string each time
+
+  // The source's declarations on the root, in its order: the root repeats them.
+  std::vector<std::pair<std::string, std::string>> wortelDeclaraties;
+  bool wortelGezien = false;
+
+  ~Staat() { Sluit(); }
+
+  int Sluit() {
+    if (doel >= 0) {
+      Leeg();
+      if (::close(doel) != 0 && schrijfFout == 0) {
+        schrijfFout = errno != 0 ? errno : EIO;
+      }
+      doel = -1;
+    }
+    if (bron != nullptr) {
+      std::fclose(bron);
+      bron = nullptr;
+    }
+    if (parser != nullptr) {
+      XML_ParserFree(parser);
+      parser = nullptr;
+    }
+    return schrijfFout;
+  }
+
+  // --- writing
+
+  void SchrijfDirect(const char* data, std::size_t over) {
+    while (over > 0) {
+      const ssize_t n = ::write(doel, data, over);
+      if (n < 0 && errno == EINTR) {
+        continue;
+      }
+      if (n <= 0) {
+        if (schrijfFout == 0) {
+          schrijfFout = n < 0 && errno != 0 ? errno : EIO;
+        }
+        break;
+      }
+      data += n;
+      over -= static_cast<std::size_t>(n);
+    }
+  }
+
+  void Leeg() {
+    SchrijfDirect(uit.data(), uitLengte);
+    uitLengte = 0;
+  }
+
+  void Schrijf(std::string_view tekst) {
+    if (tekst.empty() || doel < 0) {
+      return;
+    }
+    if (uitLengte + tekst.size() > uit.size()) {
+      Leeg();
+      if (tekst.size() >= uit.size()) {
+        SchrijfDirect(tekst.data(), tekst.size());
+        return;
+      }
+    }
+    std::memcpy(uit.data() + uitLengte, tekst.data(), tekst.size());
+    uitLengte += tekst.size();
+  }
+
+  void Inspringen(std::size_t niveau) {
+    static constexpr std::string_view kBlanks = "                                ";
+    for (std::size_t n = 2 * niveau; n > 0;) {
+      const std::size_t stuk = n < kBlanks.size() ? n : kBlanks.size();
+      Schrijf(kBlanks.substr(0, stuk));
+      n -= stuk;
+    }
+  }
+
+  void SchrijfOntsnapt(std::string_view tekst) {
+    Ontsnap(tekst, false, [this](std::string_view stuk) { Schrijf(stuk); });
+  }
+
+  // Text between children, on its own line; white space alone is dropped.
+  void SchrijfTekstTussen(std::size_t niveau) {
+    if (HeeftInhoud(tekst)) {
+      Inspringen(niveau);
+      SchrijfOntsnapt(tekst);
+      Schrijf(kRegelEinde);
+    }
+    tekst.clear();
+  }
+
+  // --- prefixes
+
+  std::string NieuwPrefix() {
+    std::string p;
+    do {
+      p = "ns" + std::to_string(++volgnummer);
+    } while (genomen.count(p) != 0);
+    genomen.insert(p);
+    return p;
+  }
+
+  // The GPX namespaces are the default one, Garmin's is always "gpxx", any other keeps the
+  // source's first prefix for it when that is free.
+  void Toewijzen(std::string_view ns, std::string_view bronPrefix) {
+    sleutel.assign(ns.data(), ns.size());
+    if (prefix.count(sleutel) != 0) {
+      return;
+    }
+    std::string p;
+    if (IsGpx(ns)) {
+      p.clear();
+    } else if (ns == kGarmin) {
+      p = "gpxx";
+    } else if (!bronPrefix.empty() && genomen.count(std::string(bronPrefix)) == 0) {
+      p.assign(bronPrefix.data(), bronPrefix.size());
+      genomen.insert(p);
+    } else {
+      p = NieuwPrefix();
+    }
+    prefix.emplace(std::string(ns), std::move(p));
+  }
+
+  const std::string& Prefix(std::string_view ns) {
+    sleutel.assign(ns.data(), ns.size());
+    auto gevonden = prefix.find(sleutel);
+    if (gevonden == prefix.end()) {
+      Toewijzen(ns, {});
+      gevonden = prefix.find(std::string(ns));
+    }
+    return gevonden->second;
+  }
+
+  // An attribute in a namespace needs a prefix, also in a GPX one.
+  const std::string& AttribuutPrefix(std::string_view ns) {
+    const std::string& p = Prefix(ns);
+    if (!p.empty()) {
+      return p;
+    }
+    sleutel.assign(ns.data(), ns.size());
+    auto gevonden = attribuutPrefix.find(sleutel);
+    if (gevonden == attribuutPrefix.end()) {
+      gevonden = attribuutPrefix.emplace(std::string(ns), NieuwPrefix()).first;
+    }
+    return gevonden->second;
+  }
+
+  void Verklaar(Element& e, const std::string& p, std::string_view ns) {
+    kop += p.empty() ? " xmlns=\"" : " xmlns:";
+    if (!p.empty()) {
+      kop += p;
+      kop += "=\"";
+    }
+    Ontsnap(ns, true, [this](std::string_view stuk) { kop += stuk; });
+    kop += '"';
+    if (p.empty()) {
+      if (!e.standaardGezet) {
+        e.standaardGezet = true;
+        e.vorigeStandaard.swap(standaard);
+      }
+      standaard.assign(ns.data(), ns.size());
+    } else {
+      inScope.insert(p);
+      e.prefixen.push_back(p);
+    }
+  }
+
+  // --- the parser's events
+
+  void VoegAttribuutToe(Element& e, const char* naam, const char* waarde) {
+    std::string_view ns, lokaal;
+    Splits(naam, ns, lokaal);
+    attributen += ' ';
+    if (ns == kXml) {
+      attributen += "xml:";
+    } else if (!ns.empty()) {
+      const std::string& p = AttribuutPrefix(ns);
+      if (inScope.count(p) == 0) {
+        Verklaar(e, p, ns);
+      }
+      attributen += p;
+      attributen += ':';
+    }
+    attributen += lokaal;
+    attributen += "=\"";
+    Ontsnap(waarde, true, [this](std::string_view stuk) { attributen += stuk; });
+    attributen += '"';
+  }
+
+  void Begin(const char* naam, const char** atts) {
+    if (diepte > 0) {
+      if (kopWacht) {
+        Inspringen(diepte - 1);
+        Schrijf(kop);
+        Schrijf(">");
+        Schrijf(kRegelEinde);
+        kopWacht = false;
+      }
+      SchrijfTekstTussen(diepte);
+    }
+    if (diepte == open.size()) {
+      open.emplace_back();
+    }
+    Element& e = open[diepte];
+    e.prefixen.clear();
+    e.standaardGezet = false;
+
+    std::string_view ns, lokaal;
+    Splits(naam, ns, lokaal);
+    const std::string* p = ns.empty() ? nullptr : &Prefix(ns);
+    e.naam.clear();
+    if (p != nullptr && !p->empty()) {
+      e.naam += *p;
+      e.naam += ':';
+    }
+    e.naam += lokaal;
+    kop.clear();
+    kop += '<';
+    kop += e.naam;
+
+    if (!wortelGezien) {
+      wortelGezien = true;
+      // The default namespace the root's own name needs comes first.
+      const bool naamInStandaard = p == nullptr || p->empty();
+      for (const auto& [bronPrefix, bronNs] : wortelDeclaraties) {
+        const std::string& q = Prefix(bronNs);
+        if (q == "xml") {
+          continue;
+        }
+        if (q.empty() ? (e.standaardGezet || (naamInStandaard && bronNs != ns))
+                      : inScope.count(q) != 0) {
+          continue;
+        }
+        Verklaar(e, q, bronNs);
+      }
+      wortelDeclaraties.clear();
+    }
+    if (p == nullptr) {
+      if (!standaard.empty()) {
+        Verklaar(e, std::string(), {});
+      }
+    } else if (p->empty()) {
+      if (standaard != ns) {
+        Verklaar(e, *p, ns);
+      }
+    } else if (inScope.count(*p) == 0) {
+      Verklaar(e, *p, ns);
+    }
+
+    attributen.clear();
+    if (lokaal == "rtept" && (ns.empty() || IsGpx(ns))) {
+      // The stages take a route point's position from "lat" on.
+      const char** lat = nullptr;
+      const char** lon = nullptr;
+      for (const char** a = atts; *a != nullptr; a += 2) {
+        if (lat == nullptr && std::strcmp(*a, "lat") == 0) {
+          lat = a;
+        } else if (lon == nullptr && std::strcmp(*a, "lon") == 0) {
+          lon = a;
+        }
+      }
+      for (const char** a : {lat, lon}) {
+        if (a != nullptr) {
+          VoegAttribuutToe(e, a[0], a[1]);
+        }
+      }
+      for (const char** a = atts; *a != nullptr; a += 2) {
+        if (a != lat && a != lon) {
+          VoegAttribuutToe(e, a[0], a[1]);
+        }
+      }
+    } else {
+      for (const char** a = atts; *a != nullptr; a += 2) {
+        VoegAttribuutToe(e, a[0], a[1]);
+      }
+    }
+    kop += attributen;
+    ++diepte;
+    kopWacht = true;
+    tekst.clear();
+  }
+
+  void Einde() {
+    Element& e = open[diepte - 1];
+    if (kopWacht) {
+      Inspringen(diepte - 1);
+      Schrijf(kop);
+      if (HeeftInhoud(tekst)) {
+        Schrijf(">");
+        SchrijfOntsnapt(tekst);
+        Schrijf("</");
+        Schrijf(e.naam);
+        Schrijf(">");
+      } else {
+        Schrijf("/>");
+      }
+      kopWacht = false;
+      tekst.clear();
+    } else {
+      SchrijfTekstTussen(diepte);
+      Inspringen(diepte - 1);
+      Schrijf("</");
+      Schrijf(e.naam);
+      Schrijf(">");
+    }
+    Schrijf(kRegelEinde);
+    for (const std::string& p : e.prefixen) {
+      inScope.erase(p);
+    }
+    if (e.standaardGezet) {
+      standaard.swap(e.vorigeStandaard);
+    }
+    --diepte;
+  }
+
+  static void OpBegin(void* data, const XML_Char* naam, const XML_Char** atts) {
+    static_cast<Staat*>(data)->Begin(naam, atts);
+  }
+  static void OpEinde(void* data, const XML_Char* /*naam*/) { static_cast<Staat*>(data)->Einde(); }
+  static void OpTekst(void* data, const XML_Char* s, int lengte) {
+    Staat* staat = static_cast<Staat*>(data);
+    if (staat->diepte > 0) {
+      staat->tekst.append(s, static_cast<std::size_t>(lengte));
+    }
+  }
+  static void OpDeclaratie(void* data, const XML_Char* bronPrefix, const XML_Char* ns) {
+    Staat* staat = static_cast<Staat*>(data);
+    if (ns == nullptr || *ns == '\0') {
+      return;  // xmlns="": no namespace is nothing to declare
+    }
+    staat->Toewijzen(ns, bronPrefix != nullptr ? bronPrefix : "");
+    if (!staat->wortelGezien) {
+      staat->wortelDeclaraties.emplace_back(bronPrefix != nullptr ? bronPrefix : "", ns);
+    }
+  }
+};
+
+Herindeling::Herindeling() = default;
+
+Herindeling::~Herindeling() = default;
+
+void Herindeling::Open(const std::string& bron, const std::string& doel) {
+  staat_.reset();
+  auto staat = std::make_unique<Staat>();
+  staat->bron = std::fopen(bron.c_str(), "rb");
+  if (staat->bron == nullptr) {
+    throw OpenFout(bron, errno);
+  }
+  struct stat st {};
+  staat->grootte = (fstat(fileno(staat->bron), &st) == 0 && S_ISREG(st.st_mode))
+                       ? static_cast<std::uint64_t>(st.st_size)
+                       : 0;
+  int vlaggen = O_WRONLY | O_CREAT | O_TRUNC;
+#ifdef O_BINARY
+  vlaggen |= O_BINARY;  // CR LF as written, not doubled
+#endif
+  staat->doel = ::open(doel.c_str(), vlaggen, 0666);
+  if (staat->doel < 0) {
+    throw AanmaakFout(doel, errno);
+  }
+  staat->uit.resize(kSchrijfBuffer);
+
+  staat->parser = XML_ParserCreateNS(nullptr, kScheiding);
+  if (staat->parser == nullptr) {
+    throw std::bad_alloc();
+  }
+  XML_SetUserData(staat->parser, staat.get());
+  XML_SetElementHandler(staat->parser, &Staat::OpBegin, &Staat::OpEinde);
+  XML_SetCharacterDataHandler(staat->parser, &Staat::OpTekst);
+  XML_SetStartNamespaceDeclHandler(staat->parser, &Staat::OpDeclaratie);
+  XML_SetUnknownEncodingHandler(staat->parser, &OnbekendeCodering, nullptr);
+  // External entities and the external DTD are never read: no handler is set for them.
+  XML_SetParamEntityParsing(staat->parser, XML_PARAM_ENTITY_PARSING_NEVER);
+  staat->genomen = {"xml", "xmlns", "gpxx"};
+  staat->prefix.emplace(std::string(kXml), "xml");
+
+  staat->Schrijf(kKop);
+  staat->Schrijf(kRegelEinde);
+  staat_ = std::move(staat);
+}
+
+bool Herindeling::Volgende() {
+  Staat* s = staat_.get();
+  if (s == nullptr || s->klaar || s->parser == nullptr) {
+    return false;
+  }
+  void* blok = XML_GetBuffer(s->parser, static_cast<int>(kLeesBlok));
+  if (blok == nullptr) {
+    s->klaar = true;
+    s->foutReden = XML_ErrorString(XML_GetErrorCode(s->parser));
+    return false;
+  }
+  // A read error ends the source like its end: what was read is judged as it stands.
+  std::size_t n = std::fread(blok, 1, kLeesBlok, s->bron);
+  const bool eersteBlok = s->positie == 0;
+  s->positie += n;
+  bool laatste = n < kLeesBlok;
+  // A Ctrl-Z ends the file, as it ends it for the line files; in UTF-16 the byte is part of a
+  // character.
+  const auto* bytes = static_cast<const unsigned char*>(blok);
+  if (eersteBlok && n >= 2) {
+    s->utf16 = (bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF) ||
+               bytes[0] == 0 || bytes[1] == 0;
+  }
+  if (!s->utf16) {
+    const void* ctrlZ = std::memchr(blok, 26, n);
+    if (ctrlZ != nullptr) {
+      n = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) -
+                                   static_cast<const char*>(blok));
+      laatste = true;
+    }
+  }
+  if (XML_ParseBuffer(s->parser, static_cast<int>(n), laatste) == XML_STATUS_ERROR) {
+    s->klaar = true;
+    s->foutRegel = XML_GetCurrentLineNumber(s->parser);
+    s->foutKolom = XML_GetCurrentColumnNumber(s->parser) + 1;
+    s->foutReden = XML_ErrorString(XML_GetErrorCode(s->parser));
+    return false;
+  }
+  if (laatste) {
+    s->klaar = true;
+    s->goed = true;
+    return false;
+  }
+  // Memory stays flat: expat holds an unfinished token whole (and scans it again with every
+  // block), and a text is held until its end tag, so neither may grow without end. No GPX file
+  // has a tag or text near these sizes; a line that long could not be converted anyway.
+  const auto verwerkt = static_cast<std::uint64_t>(XML_GetCurrentByteIndex(s->parser));
+  const char* reden = nullptr;
+  if (s->positie - verwerkt > kLangsteStuk) {
+    reden = "a tag or name longer than 1 MiB";
+  } else if (s->tekst.size() > kRijBreedte) {
+    reden = "a text longer than 65535 bytes";
+  }
+  if (reden != nullptr) {
+    s->klaar = true;
+    s->foutRegel = XML_GetCurrentLineNumber(s->parser);
+    s->foutKolom = XML_GetCurrentColumnNumber(s->parser) + 1;
+    s->foutReden = reden;
+    return false;
+  }
+  return true;
+}
+
+std::uint64_t Herindeling::Grootte() const {
+  return staat_ ? staat_->grootte : 0;
+}
+
+std::uint64_t Herindeling::Positie() const {
+  return staat_ ? staat_->positie : 0;
+}
+
+bool Herindeling::Goed() const {
+  return staat_ && staat_->goed;
+}
+
+std::uint64_t Herindeling::FoutRegel() const {
+  return staat_ ? staat_->foutRegel : 0;
+}
+
+std::uint64_t Herindeling::FoutKolom() const {
+  return staat_ ? staat_->foutKolom : 0;
+}
+
+const std::string& Herindeling::FoutReden() const {
+  static const std::string kGeen;
+  return staat_ ? staat_->foutReden : kGeen;
+}
+
+int Herindeling::Close() {
+  return staat_ ? staat_->Sluit() : 0;
+}
+
+}  // namespace rivamo

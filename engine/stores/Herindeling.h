@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace rivamo {
+
+// Lays a GPX file out anew as the planner writes it, so that the stages can read it line by line:
+// one element per line, two blanks of indentation per level, CR LF. The source is parsed a block
+// at a time (expat), so memory stays flat whatever its size; only the text of the innermost
+// element is held until its end tag.
+class Herindeling {
+ public:
+  Herindeling();
+  ~Herindeling();
+  Herindeling(const Herindeling&) = delete;
+  Herindeling& operator=(const Herindeling&) = delete;
+
+  // Opens the source for reading (throws OpenFout when it cannot) and creates the destination,
+  // truncating it (throws AanmaakFout when it cannot).
+  void Open(const std::string& bron, const std::string& doel);
+  // Reads and lays out the next block of the source. False when there is nothing more to do: the
+  // end of the source, or a parse error.
+  bool Volgende();
+  std::uint64_t Grootte() const;  // the source's size in bytes (0 if not a regular file)
+  std::uint64_t Positie() const;  // bytes of the source read so far
+  // After Volgende() returned false: whether the source was well-formed, else where and why.
+  bool Goed() const;
+  std::uint64_t FoutRegel() const;       // 1-based, as in the source
+  std::uint64_t FoutKolom() const;       // 1-based
+  const std::string& FoutReden() const;  // expat's text, "mismatched tag" say
+  // Writes what is held back and closes both files. Returns the first write error (an errno
+  // value), 0 when none.
+  int Close();
+
+ private:
+  struct Staat;
+  std::unique_ptr<Staat> staat_;
+};
+
+}  // namespace rivamo
