@@ -1,6 +1,7 @@
 // The whole conversion, from layout detection to the writer, on arbitrary bytes with every
-// combination of the two options.
+// combination of the two options. A well-formed GPX file must convert, and soundly.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,7 +10,39 @@
 
 #include "FuzzPlatform.h"
 #include "engine/run/Converteren.h"
+#include "engine/stores/Herindeling.h"
 #include "engine/stores/StoreFout.h"
+#include "tests/gezond/Gezond.h"
+
+namespace {
+
+std::string Lees(const char* naam) {
+  std::ifstream in(naam, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The program refuses a file of fewer than 5 lines, also laid out anew: how many lines the
+// well-formed source has in the new layout, its tracks left out when they are not copied.
+std::size_t RegelsNaHerindelen(bool tracks) {
+  rivamo::Herindeling herindeling;
+  herindeling.Open("in.gpx", "herindeeld.gpx");
+  while (herindeling.Volgende()) {
+  }
+  herindeling.Close();
+  std::ifstream in("herindeeld.gpx", std::ios::binary);
+  std::size_t regels = 0;
+  bool inTrack = false;
+  for (std::string regel; std::getline(in, regel);) {
+    if (!tracks && (inTrack || regel.find("<trk>") != std::string::npos)) {
+      inTrack = regel.find("</trk>") == std::string::npos;
+      continue;
+    }
+    ++regels;
+  }
+  return regels;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t grootte) {
   rivamo::fuzz::EigenMap();
@@ -29,14 +62,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t grootte) {
     } catch (const rivamo::StoreFout&) {
       std::abort();  // every store of this folder can be made
     }
-    std::ifstream in("in.gpx", std::ios::binary);
-    const std::string na((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (na != bron) {
+    if (Lees("in.gpx") != bron) {
       std::abort();  // the source is never changed
     }
     const bool geschreven = std::filesystem::exists("uit.gpx");
     if ((uitkomst == rivamo::Uitkomst::Geconverteerd) != geschreven) {
       std::abort();  // a success leaves a file, a failure none
+    }
+    const rivamo::gezond::Keuzes keuzes{(keuze & 1) == 0, ((keuze >> 1) & 1) != 0};
+    const rivamo::gezond::Oordeel oordeel =
+        rivamo::gezond::Controleer(bron, geschreven ? Lees("uit.gpx") : std::string(), keuzes);
+    if (oordeel.bronGpx && uitkomst != rivamo::Uitkomst::Geconverteerd &&
+        RegelsNaHerindelen(keuzes.tracks) >= 5) {
+      std::fprintf(stderr, "A GPX file was not converted (tracks %d, original route %d)\n",
+                   keuzes.tracks, keuzes.origineel);
+      std::abort();
+    }
+    if (oordeel.bronGpx && geschreven && !oordeel.Gezond()) {
+      std::fprintf(stderr, "Unsound conversion (tracks %d, original route %d):\n", keuzes.tracks,
+                   keuzes.origineel);
+      for (const std::string& reden : oordeel.fouten) {
+        std::fprintf(stderr, "  %s\n", reden.c_str());
+      }
+      std::abort();
     }
   }
   return 0;

@@ -3,7 +3,7 @@
 #include <expat.h>
 
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 #include <map>
 
 namespace rivamo::gezond {
@@ -188,6 +188,10 @@ std::vector<std::string> Fouten::Lijst() const {
   return lijst;
 }
 
+std::string Waar(const std::string& plaats) {
+  return plaats.empty() ? plaats : plaats + ": ";
+}
+
 std::string Plaats(const std::string& plaats, const std::string& deel) {
   return plaats.empty() ? deel : plaats + ", " + deel;
 }
@@ -299,41 +303,67 @@ void Vergelijker::KnoopVerschillen(const Knoop& a, const Knoop& b, const std::st
 
 void Vergelijker::Verschillen(const Knoop& a, const Knoop& b, const std::string& plaats,
                               Fouten& fouten) const {
-  // Depth first without recursion; only pairs that differ are entered.
+  // Depth first without recursion, since a fuzzed file may nest thousands deep. A place is put
+  // together only for a reason, from the chain of pairs above it.
   struct Stap {
     const Knoop* a;
     const Knoop* b;
-    std::string plaats;
+    std::size_t ouder;  // index into `bezocht`
+    std::string label;
   };
-  std::vector<Stap> werk{{&a, &b, plaats}};
+  constexpr std::size_t kGeen = SIZE_MAX;
+  std::vector<Stap> bezocht;
+  const auto plaatsVan = [&bezocht, &plaats](std::size_t stap) {
+    std::vector<const std::string*> delen;  // innermost first; the outermost has no label
+    for (std::size_t s = stap; bezocht[s].ouder != kGeen; s = bezocht[s].ouder) {
+      delen.push_back(&bezocht[s].label);
+    }
+    // A deep place keeps its outer and inner ends.
+    constexpr std::size_t kBuiten = 4;
+    constexpr std::size_t kBinnen = 8;
+    std::string uit = plaats;
+    for (std::size_t i = delen.size(); i-- > 0;) {
+      const std::size_t diepte = delen.size() - i;
+      if (diepte <= kBuiten || i < kBinnen) {
+        uit += (uit.empty() ? "" : ", ") + *delen[i];
+      } else if (diepte == kBuiten + 1) {
+        uit += ", ... (" + std::to_string(delen.size() - kBuiten - kBinnen) + " levels)";
+      }
+    }
+    return uit;
+  };
+  std::vector<Stap> werk{{&a, &b, kGeen, {}}};
   while (!werk.empty() && !fouten.Vol()) {
-    Stap stap = std::move(werk.back());
+    bezocht.push_back(std::move(werk.back()));
     werk.pop_back();
-    KnoopVerschillen(*stap.a, *stap.b, stap.plaats, fouten);
-    if (stap.a->naam != stap.b->naam || stap.a->uri != stap.b->uri) {
+    const std::size_t hier = bezocht.size() - 1;
+    const Knoop& x = *bezocht[hier].a;
+    const Knoop& y = *bezocht[hier].b;
+    const std::vector<std::uint32_t>& kx = x.kinderen;
+    const std::vector<std::uint32_t>& ky = y.kinderen;
+    if (!GelijkeKnoop(x, y)) {
+      KnoopVerschillen(x, y, plaatsVan(hier), fouten);
+    }
+    if (x.naam != y.naam || x.uri != y.uri) {
       continue;
     }
-    const std::vector<std::uint32_t>& ka = stap.a->kinderen;
-    const std::vector<std::uint32_t>& kb = stap.b->kinderen;
-    const std::vector<std::string> labels = Labels(*stap.a);
-    const std::size_t samen = std::min(ka.size(), kb.size());
-    std::vector<Stap> anders;
-    for (std::size_t i = 0; i < samen; ++i) {
-      if (!Gelijk(a_[ka[i]], b_[kb[i]])) {
-        anders.push_back({&a_[ka[i]], &b_[kb[i]], Plaats(stap.plaats, labels[i])});
-        // Once the counts differ the pairs after the first difference are out of step.
-        if (ka.size() != kb.size()) {
+    if (kx.size() != ky.size()) {
+      fouten.Voeg(Waar(plaatsVan(hier)) + std::to_string(kx.size()) + " child elements in " +
+                  naamA_ + ", " + std::to_string(ky.size()) + " in " + naamB_);
+    }
+    const std::vector<std::string> labels = Labels(x);
+    if (kx.size() != ky.size()) {
+      // Out of step after the first difference: only that pair is entered.
+      for (std::size_t i = 0; i < std::min(kx.size(), ky.size()); ++i) {
+        if (!Gelijk(a_[kx[i]], b_[ky[i]])) {
+          werk.push_back({&a_[kx[i]], &b_[ky[i]], hier, labels[i]});
           break;
         }
       }
+      continue;
     }
-    if (ka.size() != kb.size()) {
-      fouten.Voeg((stap.plaats.empty() ? std::string() : stap.plaats + ": ") +
-                  std::to_string(ka.size()) + " child elements in " + naamA_ + ", " +
-                  std::to_string(kb.size()) + " in " + naamB_);
-    }
-    for (auto it = anders.rbegin(); it != anders.rend(); ++it) {
-      werk.push_back(std::move(*it));
+    for (std::size_t i = kx.size(); i-- > 0;) {
+      werk.push_back({&a_[kx[i]], &b_[ky[i]], hier, labels[i]});
     }
   }
 }

@@ -84,6 +84,8 @@ class Fouten {
 
 // "rte 2" + "rtept 3" -> "rte 2, rtept 3".
 std::string Plaats(const std::string& plaats, const std::string& deel);
+// The start of a reason at this place: "rte 2: ", or nothing without a place.
+std::string Waar(const std::string& plaats);
 
 // Compares elements of a reference document `a` with those of `b` ("unchanged"): same name,
 // attributes, normalised text and children in order. A Garmin IsAutoNamed "true" in `a` may be

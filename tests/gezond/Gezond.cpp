@@ -16,10 +16,6 @@ constexpr std::size_t kRuimte = 20;          // reasons per judgement
 constexpr std::size_t kNaamBreedte = 50;     // the program compares names on this many bytes
 constexpr std::size_t kGeenPlek = SIZE_MAX;  // a RoutePointExtension directly in its point
 
-std::string Waar(const std::string& plaats) {
-  return plaats.empty() ? plaats : plaats + ": ";
-}
-
 // How a point's name is matched with a waypoint's: its first 50 bytes without trailing blanks, A-Z
 // folded. Empty: never matches.
 std::string Sleutel(std::string_view naam) {
@@ -79,6 +75,7 @@ class Keurder {
         labels_(v_.Labels(s.Wortel())) {
     const Knoop& wortel = s_.Wortel();
     for (std::size_t i = 0; i < wortel.kinderen.size(); ++i) {
+      posities_.emplace(wortel.kinderen[i], i);
       const Knoop& kind = s_[wortel.kinderen[i]];
       if (IsGpx(kind, "wpt")) {
         if (const Knoop* naam = Kind(s_, kind, "name")) {
@@ -390,7 +387,7 @@ class Keurder {
   void Gevouwen(const Knoop& r, const Knoop& c, const std::vector<std::size_t>& punten,
                 const std::vector<RpePlek>& rpe, const std::vector<std::string>& labels,
                 const std::string& plaats, Fouten& fouten) const {
-    const std::size_t routePositie = Positie(r);
+    const std::size_t routePositie = posities_.at(s_.Index(r));
     std::vector<std::size_t> bewaard;  // indexes into `punten`
     for (std::size_t i = 0; i < punten.size(); ++i) {
       bool houden = i == 0 || i + 1 == punten.size();
@@ -435,12 +432,6 @@ class Keurder {
       fouten.Voeg(Waar(plaats) + std::to_string(bewaard.size()) + " route points kept (rtept " +
                   welke + "), the conversion has " + std::to_string(cPunten.size()));
     }
-  }
-
-  std::size_t Positie(const Knoop& topElement) const {
-    const std::vector<std::uint32_t>& top = s_.Wortel().kinderen;
-    return static_cast<std::size_t>(std::find(top.begin(), top.end(), s_.Index(topElement)) -
-                                    top.begin());
   }
 
   // A kept point: unchanged but for what its RoutePointExtension gains from the dropped points.
@@ -553,6 +544,7 @@ class Keurder {
   std::vector<std::string> labels_;  // of the source's top-level elements
   // Waypoint name (as Sleutel) -> position of its first waypoint among the top-level elements.
   std::unordered_map<std::string, std::size_t> waypoints_;
+  std::unordered_map<std::uint32_t, std::size_t> posities_;  // top-level element -> position
 };
 
 bool IsGpxBron(const Document& s) {
