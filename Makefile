@@ -4,9 +4,10 @@
 BUILD ?= build
 # qt6-base-dev: the desktop windows and their tests; qt6-svg-dev: drawing the icons from their SVG
 # sources at build time; xvfb, xauth and xdotool: the smoke test of the real program on a virtual
-# display; fonts-dejavu-core: a font for the windows.
-PACKAGES := cmake ninja-build g++ make libgtest-dev libgmock-dev qt6-base-dev qt6-svg-dev xvfb \
-  xauth xdotool fonts-dejavu-core
+# display; fonts-dejavu-core: a font for the windows; libexpat1-dev: laying out files from other
+# programs anew, and the soundness check of the tests.
+PACKAGES := cmake ninja-build g++ make libgtest-dev libgmock-dev libexpat1-dev qt6-base-dev \
+  qt6-svg-dev xvfb xauth xdotool fonts-dejavu-core
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
 SANITIZE_BUILD ?= build-sanitize
@@ -136,14 +137,16 @@ clean:
 
 # Benchmarks (bench/README.md): generates planner-style route files of 10 and 100 MiB once into
 # BENCH_DATA, times the console conversion against `cat file > copy` and a gpsbabel round trip
-# measured in the same run, and the desktop form (offscreen progress windows) against the
-# console, then runs the micro-benchmarks of the hot paths. `bench-table`
-# gives the growth table of bench/README.md (1 to 500 MiB).
+# measured in the same run, the desktop form (offscreen progress windows) against the console,
+# and the same content on one line against the CR LF file, then runs the micro-benchmarks of the
+# hot paths. BENCH_BASELINE=path/to/rivamo times another build in the same turns (`x base`).
+# `bench-table` gives the growth table of bench/README.md (1 to 500 MiB).
 BENCH_BUILD ?= $(BUILD)/bench-build
 BENCH_DATA ?= $(BUILD)/bench-data
 BENCH_PACKAGES := gpsbabel libbenchmark-dev
 BENCH_MB ?= 10,100
 BENCH_RUNS ?= 3
+BENCH_BASELINE ?=
 BENCH_TARGETS := rivamo rivamo_genereer rivamo_meten rivamo_microbench
 
 .PHONY: bench bench-build bench-table
@@ -155,7 +158,7 @@ bench-build: deps
 
 bench: bench-build
 	$(BENCH_BUILD)/bench/rivamo_meten --rivamo $(BENCH_BUILD)/rivamo --data $(BENCH_DATA) \
-	  --mb $(BENCH_MB) --runs $(BENCH_RUNS)
+	  --mb $(BENCH_MB) --runs $(BENCH_RUNS) $(if $(BENCH_BASELINE),--baseline $(BENCH_BASELINE))
 	$(BENCH_BUILD)/bench/rivamo_microbench --benchmark_min_time=0.5
 
 bench-table: bench-build

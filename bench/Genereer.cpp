@@ -1,5 +1,6 @@
-// rivamo_genereer MB crlf|lf FILE [SEED]: writes a planner-style route file of about MB
-// megabytes (MiB). The same arguments always give the same bytes.
+// rivamo_genereer MB crlf|lf|oneline FILE [SEED]: writes a planner-style route file of about MB
+// megabytes (MiB), or with `oneline` the content of the CR LF file of that size on one line,
+// without line ends or indentation (so smaller). The same arguments always give the same bytes.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -8,18 +9,19 @@
 
 int main(int argc, char** argv) {
   if (argc < 4 || argc > 5) {
-    std::fprintf(stderr, "usage: %s MB crlf|lf FILE [SEED]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s MB crlf|lf|oneline FILE [SEED]\n", argv[0]);
     return 2;
   }
   rivamo::bench::GeneratorOpties opties;
   const double mb = std::strtod(argv[1], nullptr);
   const std::string indeling = argv[2];
-  if (mb <= 0 || (indeling != "crlf" && indeling != "lf")) {
-    std::fprintf(stderr, "usage: %s MB crlf|lf FILE [SEED]\n", argv[0]);
+  if (mb <= 0 || (indeling != "crlf" && indeling != "lf" && indeling != "oneline")) {
+    std::fprintf(stderr, "usage: %s MB crlf|lf|oneline FILE [SEED]\n", argv[0]);
     return 2;
   }
   opties.Bytes = static_cast<std::uint64_t>(mb * 1024 * 1024);
-  opties.CrLf = indeling == "crlf";
+  opties.CrLf = indeling != "lf";
+  opties.EenRegel = indeling == "oneline";
   if (argc == 5) {
     opties.Zaad = std::strtoull(argv[4], nullptr, 10);
   }

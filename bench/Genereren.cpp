@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cinttypes>
 #include <cstdarg>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,25 +28,40 @@ class Toeval {
   std::uint64_t staat_;
 };
 
-// Writes lines a megabyte at a time and counts the bytes.
+// Writes lines a megabyte at a time and counts the bytes. On one line it leaves out the
+// indentation and line ends but still counts them: the sizes that decide how many track points
+// follow are the planner layout's, so both layouts get the same content.
 class Schrijver {
  public:
-  Schrijver(std::FILE* uit, bool crLf) : uit_(uit), crLf_(crLf) { buffer_.reserve(kBuffer + 4096); }
+  Schrijver(std::FILE* uit, bool crLf, bool eenRegel)
+      : uit_(uit), crLf_(crLf), eenRegel_(eenRegel) {
+    buffer_.reserve(kBuffer + 4096);
+  }
 
   void Regel(int niveau, const char* formaat, ...) __attribute__((format(printf, 3, 4))) {
-    buffer_.append(static_cast<std::size_t>(niveau) * 2, ' ');
+    const std::size_t inspringen = static_cast<std::size_t>(niveau) * 2;
+    const char* einde = crLf_ ? "\r\n" : "\n";
     char regel[2048];
     va_list args;
     va_start(args, formaat);
     const int n = std::vsnprintf(regel, sizeof regel, formaat, args);
     va_end(args);
-    buffer_.append(regel, n < 0 ? 0 : static_cast<std::size_t>(n));
-    buffer_.append(crLf_ ? "\r\n" : "\n");
+    const std::size_t lengte = n < 0 ? 0 : static_cast<std::size_t>(n);
+    if (!eenRegel_) {
+      buffer_.append(inspringen, ' ');
+    }
+    buffer_.append(regel, lengte);
+    if (!eenRegel_) {
+      buffer_.append(einde);
+    }
+    maat_ += inspringen + lengte + std::strlen(einde);
     if (buffer_.size() >= kBuffer) {
       Leeg();
     }
   }
-  std::uint64_t Geschreven() const { return geschreven_ + buffer_.size(); }
+  // The planner layout's size so far, whichever layout is written.
+  std::uint64_t Geschreven() const { return maat_; }
+  std::uint64_t Werkelijk() const { return geschreven_ + buffer_.size(); }
   bool Leeg() {
     if (!buffer_.empty() &&
         std::fwrite(buffer_.data(), 1, buffer_.size(), uit_) != buffer_.size()) {
@@ -60,8 +76,10 @@ class Schrijver {
   static constexpr std::size_t kBuffer = std::size_t{1} << 20;
   std::FILE* uit_;
   bool crLf_;
+  bool eenRegel_;
   std::string buffer_;
   std::uint64_t geschreven_ = 0;
+  std::uint64_t maat_ = 0;
   bool fout_ = false;
 };
 
@@ -119,7 +137,7 @@ void Stap(Punt& p, Toeval& toeval, std::int64_t grootte) {
 
 std::uint64_t GenereerRoutebestand(const GeneratorOpties& opties, std::FILE* uit) {
   Toeval toeval(opties.Zaad);
-  Schrijver s(uit, opties.CrLf);
+  Schrijver s(uit, opties.CrLf, opties.EenRegel);
   const double honderdMB = static_cast<double>(opties.Bytes) / (100.0 * 1024 * 1024);
   const int routes =
       opties.Routes >= 0 ? opties.Routes : std::max(2, static_cast<int>(20 * honderdMB + 0.5));
@@ -256,7 +274,7 @@ std::uint64_t GenereerRoutebestand(const GeneratorOpties& opties, std::FILE* uit
     s.Regel(1, "</trk>");
   }
   s.Regel(0, "</gpx>");
-  return s.Leeg() ? s.Geschreven() : 0;
+  return s.Leeg() ? s.Werkelijk() : 0;
 }
 
 }  // namespace rivamo::bench

@@ -18,10 +18,15 @@ struct GeneratorOpties {
   int VolgPunten = 20;  // route-following points ("gpxx:rpt") per route point, last point none
   int Waypoints = -1;   // -1: 40 per 100 MB, at least 10
   int Tracks = 5;
+  // All on one line, as phone and web apps write it: no line end (not even after "</gpx>") and no
+  // indentation, every element straight after the one before. The content is that of the planner
+  // layout of the same options (CrLf included), so the file is smaller than Bytes by the blanks
+  // and line ends.
+  bool EenRegel = false;
 };
 
-// Writes a planner-style GPX file: one element per line, two blanks per level. Returns the
-// number of bytes written, or 0 when writing failed.
+// Writes a planner-style GPX file: one element per line, two blanks per level (or the same
+// elements on one line). Returns the number of bytes written, or 0 when writing failed.
 std::uint64_t GenereerRoutebestand(const GeneratorOpties& opties, std::FILE* uit);
 
 }  // namespace rivamo::bench
