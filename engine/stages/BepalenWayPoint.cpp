@@ -10,7 +10,6 @@ namespace rivamo {
 namespace {
 
 constexpr std::size_t kNaamBreedte = 50;
-constexpr std::size_t kKortBreedte = 990;
 
 // The text after the first "<name>" up to the first "</name>" of the line, or to the end of the
 // line when it holds none; cut to 50 characters.
@@ -27,13 +26,14 @@ std::string_view NaamOpRegel(std::string_view regel) {
 }
 
 // Drops the first character when it is white space (an indentation blank, or the line feed of
-// an empty line before it) and keeps at most 990 more. A line that begins with its tag keeps it.
-void Verkort(std::string_view& tekst) {
+// an empty line before it) and keeps at most `breedte` more. A line that begins with its tag
+// keeps it.
+void Verkort(std::string_view& tekst, std::size_t breedte) {
   if (!tekst.empty() && tekst[0] != ' ' && tekst[0] != '\n' && tekst[0] != '\r') {
-    tekst = tekst.substr(0, kKortBreedte);
+    tekst = tekst.substr(0, breedte);
     return;
   }
-  tekst = tekst.size() > 1 ? tekst.substr(1, kKortBreedte) : std::string_view();
+  tekst = tekst.size() > 1 ? tekst.substr(1, breedte) : std::string_view();
 }
 
 // The tags the filter looks for, one bit each.
@@ -230,15 +230,15 @@ bool WaypointFilter::operator()(RijZicht& rij) {
     }
   }
   if (regel.Heeft(kMetadata, "<metadata>")) {
-    Verkort(tekst);
+    Verkort(tekst, herindeeld_ ? kRijBreedte : kKortBreedte);
     regel.Gewijzigd();
   }
   if (wpt) {
-    Verkort(tekst);
+    Verkort(tekst, herindeeld_ ? kRijBreedte : kKortBreedte);
     regel.Gewijzigd();
   }
   if (regel.Heeft(kRte, "<rte>")) {
-    Verkort(tekst);
+    Verkort(tekst, herindeeld_ ? kRijBreedte : kKortBreedte);
     regel.Gewijzigd();
   }
   if (indeling_ == 1) {
@@ -259,7 +259,7 @@ bool WaypointFilter::operator()(RijZicht& rij) {
 void BepalenWayPoint(Glo& glo, Stores& stores, Platform& platform) {
   Gegevens gegevens(stores.WerkBestand);
   gegevens.Open(Gegevens::Modus::Bijwerken);
-  WaypointFilter filter(IndelingGetal(glo.Indeling), stores, platform);
+  WaypointFilter filter(IndelingGetal(glo.Indeling), stores, platform, glo.Herindeeld != 0);
   // A row the filter leaves alone goes into the new table as it was read.
   RijenPass pass(gegevens, [&](RijZicht& rij) {
     if (filter(rij)) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/Tekst.h"
+
 namespace rivamo {
 
 namespace {
@@ -110,6 +112,13 @@ bool PlannerIndeling::Naamruimten(std::string_view tag) {
 }
 
 bool PlannerIndeling::Past(std::string_view r) {
+  // The filter keeps at most 990 characters of these lines; a longer one is laid out anew, where
+  // it is not cut.
+  if (r.size() > kKortBreedte + 1 &&
+      (r.find("<wpt") != std::string_view::npos || r.find("<rte>") != std::string_view::npos ||
+       r.find("<metadata>") != std::string_view::npos)) {
+    return false;
+  }
   std::size_t i = 0;
   if (eerste_) {
     eerste_ = false;

@@ -46,8 +46,9 @@ void MeldSchrijfFout(Glo& glo, Platform& platform, int fout);
 // The waypoint filter's work on one row, in line order.
 class WaypointFilter {
  public:
-  WaypointFilter(int indeling, Stores& stores, Platform& platform)
-      : indeling_(indeling), stores_(stores), platform_(platform) {}
+  // `herindeeld`: the rows are of a file laid out anew, whose long lines are not cut.
+  WaypointFilter(int indeling, Stores& stores, Platform& platform, bool herindeeld = false)
+      : indeling_(indeling), stores_(stores), platform_(platform), herindeeld_(herindeeld) {}
   void operator()(GegevensRij& rij);
   // The same on a row as the table holds it; true when its text or mark changed. A changed text
   // may be the filter's own, kept until the next row.
@@ -59,6 +60,7 @@ class WaypointFilter {
   int indeling_;
   Stores& stores_;
   Platform& platform_;
+  bool herindeeld_;
   bool inWaypoint_ = false;
   bool markeren_ = false;
   std::uint32_t extensieEinde_ = 0;
