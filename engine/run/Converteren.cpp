@@ -158,9 +158,15 @@ Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
   Gegevens::Verwijder(stores.WerkBestand);
   glo.Herindeeld = 0;
   Lezen(glo, stores, platform);
+  if (glo.ConversieFout == 0 && glo.Herindelen == Glo::HerindelReden::Geen) {
+    BepalenWayPoint(glo, stores, platform);
+  }
   if (glo.Herindelen != Glo::HerindelReden::Geen) {
-    // Laid out anew, the stages read the new layout; the first reading's rows are of no use.
+    // Laid out anew, the stages read and filter the new layout; what the first reading and
+    // filtering left is of no use.
     Gegevens::Verwijder(stores.WerkBestand);
+    stores.nietWeg.Verwijder();
+    stores.waypoint.Verwijder();
     const HerindelUitkomst herindeling = Herindelen(glo, stores, platform);
     if (herindeling.Geannuleerd) {
       Gegevens::Verwijder(stores.WerkBestand);
@@ -178,11 +184,13 @@ Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
     glo.ConversieFout = 0;
     Lezen(glo, stores, platform);
     std::remove(Gegevens::Herindeling(stores.WerkBestand).c_str());
+    if (glo.ConversieFout == 0) {
+      BepalenWayPoint(glo, stores, platform);
+    }
   }
 
   Uitkomst uitkomst = Uitkomst::Geconverteerd;
   if (glo.ConversieFout == 0) {
-    BepalenWayPoint(glo, stores, platform);
     if (glo.BeideRoutes != 0) {
       ExportOrigineel(glo, stores, platform);
     }

@@ -1,6 +1,7 @@
 #include <string_view>
 
 #include "engine/Tekst.h"
+#include "engine/stages/PlannerIndeling.h"
 #include "engine/stages/RijenPass.h"
 #include "engine/stages/Stages.h"
 #include "engine/stores/StoreFout.h"
@@ -53,6 +54,9 @@ enum Kenmerk : unsigned {
   kWptEinde = 1u << 12,         // "</wpt>"
   kRtept = 1u << 13,            // "<rtept"
   kWptTag = 1u << 14,           // "<wpt" as the whole tag name
+  kTrk = 1u << 15,              // "<trk>"
+  kTrkEinde = 1u << 16,         // "</trk>"
+  kGpxEinde = 1u << 17,         // "</gpx>"
 };
 
 bool BegintMet(std::string_view s, std::size_t positie, std::string_view deel) {
@@ -97,6 +101,9 @@ unsigned Kenmerken(std::string_view s) {
       case 'c':
         k |= BegintMet(s, i, "<cmt>") ? kCmt : 0u;
         break;
+      case 't':
+        k |= BegintMet(s, i, "<trk>") ? kTrk : 0u;
+        break;
       case 'd':
         k |= BegintMet(s, i, "<desc>") ? kDesc : 0u;
         break;
@@ -107,6 +114,10 @@ unsigned Kenmerken(std::string_view s) {
         switch (s[i + 2]) {
           case 'g':
             k |= BegintMet(s, i, "</gpxx:RoutePointExtension>") ? kExtensieEinde : 0u;
+            k |= BegintMet(s, i, "</gpx>") ? kGpxEinde : 0u;
+            break;
+          case 't':
+            k |= BegintMet(s, i, "</trk>") ? kTrkEinde : 0u;
             break;
           case 'r':
             k |= BegintMet(s, i, "</rte>") ? kRteEinde : 0u;
@@ -136,6 +147,8 @@ unsigned Kenmerken(std::string_view s) {
 class Regel {
  public:
   explicit Regel(std::string_view& tekst) : tekst(tekst), kenmerken_(Kenmerken(tekst)) {}
+  // The line holds a tag that a stage looks for.
+  bool Telt() const { return kenmerken_ != 0; }
   bool Heeft(Kenmerk kenmerk, std::string_view deel) const {
     return gewijzigd_ ? Bevat(tekst, deel) : (kenmerken_ & kenmerk) != 0;
   }
@@ -176,6 +189,13 @@ void WaypointFilter::operator()(GegevensRij& rij) {
 bool WaypointFilter::operator()(RijZicht& rij) {
   std::string_view& tekst = rij.Tekst;
   Regel regel(tekst);
+  // The lines the stages act on, and every line of a route, must be of the planner's layout;
+  // checked here, where the walk over the line's tags is done anyway. The first lines up to the
+  // root hold the namespaces.
+  if (keuren_ && (regel.Telt() || inRoute_ || keuring_.Streng()) && !keuring_.Past(tekst)) {
+    herindelen_ = true;
+    return false;
+  }
   // Asked while the line is as read, so the walk over its tags answers.
   const bool wpt = regel.Heeft(kWpt, "<wpt");
   const bool wptTag = regel.Heeft(kWptTag, "<wpt");
@@ -184,7 +204,13 @@ bool WaypointFilter::operator()(RijZicht& rij) {
   }
   if (inWaypoint_ && regel.Heeft(kName, "<name>")) {
     if (stores_.waypoint.Voegtoe(NaamOpRegel(tekst)) == Waypoint::Uitkomst::Dubbel) {
-      platform_.Toon(DubbeleKeyBericht(Waypoint::kKeyNaam));
+      // While the layout is checked, the report waits for the end of the pass: a file laid out
+      // anew runs the filter again.
+      if (keuren_) {
+        ++dubbel_;
+      } else {
+        platform_.Toon(DubbeleKeyBericht(Waypoint::kKeyNaam));
+      }
     }
     inWaypoint_ = false;
   }
@@ -194,13 +220,19 @@ bool WaypointFilter::operator()(RijZicht& rij) {
   }
   if (regel.Heeft(kRte, "<rte>")) {
     routeBegin_ = rij.GegevensID;
+    inRoute_ = true;
   }
   if (regel.Heeft(kRtept, "<rtept")) {
     rteptExtensieEinde_ = extensieEinde_;
+    // A point met while marking is off is kept; one met while marking is on is kept only when
+    // its name is a waypoint's (below).
+    puntBewaard_ = !markeren_;
+    staart_ = false;
   }
   if (regel.Heeft(kExtensieEinde, "</gpxx:RoutePointExtension>")) {
     markeren_ = true;
     extensieEinde_ = rij.GegevensID;
+    staart_ = puntBewaard_;
   }
   if (regel.Heeft(kRpt, "<gpxx:rpt")) {
     markeren_ = false;
@@ -212,10 +244,13 @@ bool WaypointFilter::operator()(RijZicht& rij) {
       // however many elements come before the name.
       stores_.nietWeg.Voegtoe(extensieEinde_, rij.GegevensID - extensieEinde_ + 1);
       markeren_ = false;
+      puntBewaard_ = true;
     }
   }
   if (regel.Heeft(kRteEinde, "</rte>")) {
     laatsteRouteEinde_ = rij.GegevensID;
+    inRoute_ = false;
+    staart_ = false;
   }
   if (markeren_ && regel.Heeft(kRteEinde, "</rte>")) {
     markeren_ = false;
@@ -250,7 +285,7 @@ bool WaypointFilter::operator()(RijZicht& rij) {
     regel.Gewijzigd();
   }
   if (markeren_ && rij.Verwijderen == 0) {
-    rij.Verwijderen = 1;
+    rij.Verwijderen = staart_ ? kStaart : 1;
     return true;
   }
   return regel.IsGewijzigd();
@@ -260,14 +295,26 @@ void BepalenWayPoint(Glo& glo, Stores& stores, Platform& platform) {
   Gegevens gegevens(stores.WerkBestand);
   gegevens.Open(Gegevens::Modus::Bijwerken);
   WaypointFilter filter(IndelingGetal(glo.Indeling), stores, platform, glo.Herindeeld != 0);
-  // A row the filter leaves alone goes into the new table as it was read.
+  if (glo.Herindeeld == 0) {
+    filter.Keuren();
+  }
+  // A row the filter leaves alone goes into the new table as it was read; a line that asks for
+  // the new layout ends the pass.
   RijenPass pass(gegevens, [&](RijZicht& rij) {
     if (filter(rij)) {
       gegevens.Bijwerken(rij);
     }
+    return !filter.Herindelen();
   });
   platform.DraaiPass(pass, TekstenVoor(glo, Fase::BepalenWayPoint));
   glo.LaatsteRouteEinde = filter.LaatsteRouteEinde();
+  if (filter.Herindelen()) {
+    glo.Herindelen = Glo::HerindelReden::Regel;
+  } else {
+    for (std::size_t i = 0; i < filter.Dubbel(); ++i) {
+      platform.Toon(DubbeleKeyBericht(Waypoint::kKeyNaam));
+    }
+  }
   MeldSchrijfFout(glo, platform, gegevens.Close());
 }
 

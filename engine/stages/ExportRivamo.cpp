@@ -41,16 +41,31 @@ bool RivamoSchrijver::operator()(RijZicht& rij) {
       return false;
     }
   }
+  ervoor_.clear();
   bool schrijven = true;
   if (rij.Verwijderen != 0 && bewaren_ == 0) {
     bewaren_ = nietWeg_.Aantal(rij.GegevensID);
   }
   // A window keeps exactly the lines the filter counted for it.
+  const bool inVenster = bewaren_ > 0;
   if (bewaren_ > 0) {
     --bewaren_;
     rij.Verwijderen = 0;
+  } else if (rij.Verwijderen == kStaart) {
+    // The closing lines of a kept point wait for the route-following points of the points
+    // dropped after it, so that what the point holds after its extension stays with it.
+    staart_.emplace_back(tekst);
+    return false;
   } else if (rij.Verwijderen != 0) {
     schrijven = false;
+  }
+  if (!staart_.empty() && (inVenster || Bevat(tekst, "</rte>"))) {
+    if (Bevat(tekst, "<rtept") || Bevat(tekst, "</rte>")) {
+      ervoor_.swap(staart_);
+      staart_.clear();
+    } else {
+      return false;  // the closing lines of the last dropped point, in place of which they come
+    }
   }
   const bool rtept = (rij.Verwijderen != 0 || naamWijzigen_) && Bevat(tekst, "<rtept");
   if (rij.Verwijderen != 0 && rtept) {
@@ -121,6 +136,9 @@ void ExportRivamo(Glo& glo, Stores& stores, Platform& platform) {
       eersteNietGekopieerd = rij.GegevensID;
     }
     if (schrijver(rij)) {
+      for (const std::string& regel : schrijver.Ervoor()) {
+        exportFile.Voegtoe(regel);
+      }
       exportFile.Voegtoe(rij.Tekst);
     }
     opEinde = rij.GegevensID == gegevens.Aantal();

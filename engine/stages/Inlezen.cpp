@@ -1,7 +1,6 @@
 #include <deque>
 
 #include "engine/Tekst.h"
-#include "engine/stages/PlannerIndeling.h"
 #include "engine/stages/Stages.h"
 #include "engine/stores/LineFile.h"
 
@@ -14,9 +13,9 @@ constexpr std::size_t kVasthouden = 64;
 
 // Copies the file's records into the table of lines, one row per line. When tracks are not
 // copied, the tracks are left out and the end of the GPX element after them becomes " </gpx>"
-// (so a file whose tracks come last ends there, as it always did). A file that is the user's
-// own is checked line by line for the planner's layout: at the first other line the pass stops
-// and asks for the file to be laid out anew.
+// (so a file whose tracks come last ends there, as it always did). In a file that is the user's
+// own, a line too long for a row or a tab in a name stops the pass and asks for the file to be
+// laid out anew.
 class LeesPass : public Pass {
  public:
   LeesPass(const Glo& glo, LineReader& lezer, Gegevens& gegevens, bool haakjeTerug)
@@ -79,10 +78,10 @@ class LeesPass : public Pass {
     } else {
       regel = tekst;
     }
-    // A tab becomes blanks up to the next multiple of 8 columns, which leaves a text the same
-    // but makes a name depend on its indentation.
-    if (keuren_ && (record.size() >= kRegelBreedte || (lezer_.MetTab() && Bevat(regel, "<name")) ||
-                    !indeling_.Past(regel))) {
+    // A line the reader would cut, or a tab in a name (a tab becomes blanks up to the next
+    // multiple of 8 columns, which leaves a text the same but makes a name depend on its
+    // indentation), needs the new layout; the filter checks the rest of the layout.
+    if (keuren_ && (record.size() >= kRegelBreedte || (lezer_.MetTab() && Bevat(regel, "<name")))) {
       herindelen_ = true;
       return false;
     }
@@ -174,7 +173,6 @@ class LeesPass : public Pass {
   LineReader& lezer_;
   Gegevens& gegevens_;
   bool haakjeTerug_;
-  PlannerIndeling indeling_;
   bool herindelen_ = false;
   bool teLang_ = false;
   bool gelezen_ = false;

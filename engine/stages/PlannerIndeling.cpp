@@ -36,26 +36,6 @@ bool MagVolgen(Deel vorige, Deel deel) {
   }
 }
 
-// The ">" that ends the tag whose name ends before `i`, outside quoted values; npos when the
-// tag does not end on this line.
-std::size_t TagEinde(std::string_view r, std::size_t i) {
-  for (; i < r.size(); ++i) {
-    const char c = r[i];
-    if (c == '>') {
-      return i;
-    }
-    if (c == '"' || c == '\'') {
-      i = r.find(c, i + 1);
-      if (i == std::string_view::npos) {
-        return i;
-      }
-    } else if (c == '<') {
-      return std::string_view::npos;
-    }
-  }
-  return std::string_view::npos;
-}
-
 }  // namespace
 
 // The namespace declarations of a tag: the stages look for unprefixed GPX elements and for
@@ -119,84 +99,110 @@ bool PlannerIndeling::Past(std::string_view r) {
        r.find("<metadata>") != std::string_view::npos)) {
     return false;
   }
-  std::size_t i = 0;
+  const char* p = r.data();
+  const char* const e = p + r.size();
   if (eerste_) {
     eerste_ = false;
     if (r.substr(0, kBom.size()) == kBom) {
-      i = kBom.size();
+      p += kBom.size();
     }
     // The XML declaration, maybe followed by the root's start tag, as the planner writes it.
-    if (r.compare(i, 5, "<?xml") == 0) {
-      const std::size_t einde = r.find("?>", i);
+    if (r.compare(static_cast<std::size_t>(p - r.data()), 5, "<?xml") == 0) {
+      const std::size_t einde = r.find("?>");
       if (einde == std::string_view::npos) {
         return false;
       }
-      i = einde + 2;
+      p = r.data() + einde + 2;
     }
   }
+  // One walk over the bytes: this runs for every line of every file, so no search calls for the
+  // few bytes of a tag.
   Deel vorige = Deel::Geen;
   for (;;) {
-    while (i < r.size() && Wit(r[i])) {
-      ++i;
+    while (p < e && Wit(*p)) {
+      ++p;
     }
-    if (i >= r.size()) {
+    if (p == e) {
       return true;
     }
     Deel deel = Deel::Tekst;
-    if (r[i] != '<') {
-      const void* lt = std::memchr(r.data() + i, '<', r.size() - i);
-      i = lt != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lt) - r.data())
-                        : r.size();
-    } else if (i + 1 >= r.size() || r[i + 1] == '!' || r[i + 1] == '?') {
+    if (*p != '<') {
+      const void* lt = std::memchr(p, '<', static_cast<std::size_t>(e - p));
+      p = lt != nullptr ? static_cast<const char*>(lt) : e;
+    } else if (++p == e || *p == '!' || *p == '?') {
       return false;  // a comment, CDATA, a declaration or an instruction
-    } else if (r[i + 1] == '/') {
-      const std::size_t einde = r.find('>', i);
-      if (einde == std::string_view::npos) {
+    } else if (*p == '/') {
+      while (p < e && *p != '>') {
+        ++p;
+      }
+      if (p == e) {
         return false;
       }
+      ++p;
       deel = Deel::Eind;
-      i = einde + 1;
     } else {
-      std::size_t n = i + 1;
-      while (n < r.size() && !Wit(r[n]) && r[n] != '>' && r[n] != '/') {
-        ++n;
+      const char* const naam = p;
+      while (p < e && !Wit(*p) && *p != '>' && *p != '/') {
+        ++p;
       }
-      const std::string_view naam = r.substr(i + 1, n - i - 1);
-      const std::size_t einde = TagEinde(r, n);
-      if (naam.empty() || einde == std::string_view::npos) {
-        return false;
-      }
-      const std::string_view tag = r.substr(i, einde + 1 - i);
-      if (!vreemd_.empty()) {
-        const std::size_t dubbelepunt = naam.find(':');
-        if (dubbelepunt != std::string_view::npos &&
-            std::find(vreemd_.begin(), vreemd_.end(), naam.substr(0, dubbelepunt)) !=
-                vreemd_.end()) {
+      const std::string_view tagNaam(naam, static_cast<std::size_t>(p - naam));
+      bool xmlns = false;
+      // Up to the ">" that ends the tag, outside quoted values.
+      for (;; ++p) {
+        if (p == e || *p == '<') {
           return false;
         }
+        const char c = *p;
+        if (c == '>') {
+          break;
+        }
+        if (c == '"' || c == '\'') {
+          do {
+            ++p;
+          } while (p < e && *p != c);
+          if (p == e) {
+            return false;
+          }
+        } else if (c == 'x' && Wit(p[-1]) && e - p > 5 && std::memcmp(p, "xmlns", 5) == 0) {
+          xmlns = true;
+        }
       }
-      // The writer makes a route-following point of "<rtept lat=..." from its "lat" on; the
-      // route's and the points' names are found as "<name>".
-      if ((naam == "rtept" && tag.compare(0, 11, "<rtept lat=") != 0) ||
-          (naam == "name" && tag != "<name>" && tag != "<name/>")) {
-        return false;
-      }
-      // Names are compared as written: a character reference spells a name another way.
-      if (naam == "name" && r.find("&#", einde) != std::string_view::npos) {
-        return false;
-      }
-      if (n < einde && Wit(r[n]) && tag.find("xmlns", n - i) != std::string_view::npos &&
-          !Naamruimten(tag)) {
+      const std::string_view tag(naam - 1, static_cast<std::size_t>(p + 1 - (naam - 1)));
+      ++p;
+      if (tagNaam.empty() || !TagPast(tagNaam, tag, std::string_view(p, e - p)) ||
+          (xmlns && !Naamruimten(tag))) {
         return false;
       }
       deel = tag[tag.size() - 2] == '/' ? Deel::Leeg : Deel::Start;
-      i = einde + 1;
+      wortel_ = true;
     }
     if (!MagVolgen(vorige, deel)) {
       return false;
     }
     vorige = deel;
   }
+}
+
+// What the stages need of one start tag, `rest` being the line after it.
+bool PlannerIndeling::TagPast(std::string_view naam, std::string_view tag,
+                              std::string_view rest) const {
+  if (!vreemd_.empty()) {
+    const std::size_t dubbelepunt = naam.find(':');
+    if (dubbelepunt != std::string_view::npos &&
+        std::find(vreemd_.begin(), vreemd_.end(), naam.substr(0, dubbelepunt)) != vreemd_.end()) {
+      return false;
+    }
+  }
+  // The writer makes a route-following point of "<rtept lat=..." from its "lat" on.
+  if (naam == "rtept") {
+    return tag.compare(0, 11, "<rtept lat=") == 0;
+  }
+  // The route's and the points' names are found as "<name>" and compared as written, so a
+  // character reference would spell a name another way.
+  if (naam == "name") {
+    return (tag == "<name>" || tag == "<name/>") && rest.find("&#") == std::string_view::npos;
+  }
+  return true;
 }
 
 }  // namespace rivamo

@@ -16,11 +16,16 @@ class PlannerIndeling {
  public:
   // One line as the reader hands it to the table (layout 1 with its ">" put back).
   bool Past(std::string_view regel);
+  // Every line must be checked: the root is still to come (the lines before it may bind
+  // namespaces), or a prefix other than the stages look for names GPX or Garmin elements.
+  bool Streng() const { return !wortel_ || !vreemd_.empty(); }
 
  private:
   bool Naamruimten(std::string_view tag);
+  bool TagPast(std::string_view naam, std::string_view tag, std::string_view rest) const;
 
   bool eerste_ = true;
+  bool wortel_ = false;  // the root's start tag was seen
   // Prefixes bound to the GPX or the Garmin namespace other than the stages look for: an
   // element under one of them needs the new layout.
   std::vector<std::string> vreemd_;

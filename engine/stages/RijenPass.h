@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <utility>
 #include "engine/stores/Gegevens.h"
 
@@ -18,8 +19,13 @@ class RijenPass : public Pass {
     if (!gegevens_.Volgende(rij_)) {
       return Pass::Stap::Einde;
     }
-    stap_(rij_);
-    return Pass::Stap::Verder;
+    // A step may end the pass by answering false.
+    if constexpr (std::is_same_v<decltype(stap_(rij_)), bool>) {
+      return stap_(rij_) ? Pass::Stap::Verder : Pass::Stap::Stop;
+    } else {
+      stap_(rij_);
+      return Pass::Stap::Verder;
+    }
   }
   std::uint64_t Totaal() const override { return gegevens_.Aantal(); }
   std::uint64_t Gedaan() const override { return gegevens_.Gelezen(); }

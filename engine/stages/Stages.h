@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Glo.h"
+#include "engine/stages/PlannerIndeling.h"
 #include "engine/stores/Gegevens.h"
 #include "engine/stores/Stores.h"
 #include "platform/Platform.h"
@@ -43,6 +45,10 @@ int IndelingGetal(const std::string& indeling);
 // Reports a store's write error once per run and remembers that the new file is broken.
 void MeldSchrijfFout(Glo& glo, Platform& platform, int fout);
 
+// The filter's mark for the closing lines of a kept point that are followed by dropped points:
+// the writer writes them after those points' route-following points.
+inline constexpr std::uint8_t kStaart = 2;
+
 // The waypoint filter's work on one row, in line order.
 class WaypointFilter {
  public:
@@ -55,12 +61,25 @@ class WaypointFilter {
   bool operator()(RijZicht& rij);
   // The row of the last "</rte>" line so far.
   std::uint32_t LaatsteRouteEinde() const { return laatsteRouteEinde_; }
+  // Checks every line the stages act on for the planner's layout; duplicate waypoint names are
+  // then counted instead of reported.
+  void Keuren() { keuren_ = true; }
+  // A line is not of the planner's layout: the file is to be laid out anew.
+  bool Herindelen() const { return herindelen_; }
+  std::size_t Dubbel() const { return dubbel_; }
 
  private:
   int indeling_;
   Stores& stores_;
   Platform& platform_;
   bool herindeeld_;
+  bool keuren_ = false;
+  PlannerIndeling keuring_;
+  bool herindelen_ = false;
+  std::size_t dubbel_ = 0;
+  bool inRoute_ = false;
+  bool puntBewaard_ = false;  // the latest route point stays a route point
+  bool staart_ = false;       // the lines after its extension are the closing lines of a kept point
   bool inWaypoint_ = false;
   bool markeren_ = false;
   std::uint32_t extensieEinde_ = 0;
@@ -81,6 +100,9 @@ class RivamoSchrijver {
   // The same on a row as the table holds it; a changed text is the writer's own, kept until the
   // next row.
   bool operator()(RijZicht& rij);
+  // The lines to write before the row just written: the closing lines of a kept point, held
+  // back until the route-following points of the points dropped after it are written.
+  const std::vector<std::string>& Ervoor() const { return ervoor_; }
   bool Gestart() const { return gestart_; }
   void Start() { gestart_ = true; }
 
@@ -92,6 +114,8 @@ class RivamoSchrijver {
   bool inRoute_ = false;
   std::uint32_t bewaren_ = 0;
   bool naamWijzigen_ = false;
+  std::vector<std::string> staart_;
+  std::vector<std::string> ervoor_;
   std::string werk_;
 };
 

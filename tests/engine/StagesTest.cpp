@@ -75,6 +75,7 @@ TEST(WaypointFilter, WorkedExampleMarksAndKeepWindow) {
   std::vector<std::string> geschreven;
   for (GegevensRij& rij : rijen) {
     if (schrijver(rij)) {
+      geschreven.insert(geschreven.end(), schrijver.Ervoor().begin(), schrijver.Ervoor().end());
       geschreven.push_back(rij.Tekst);
     }
   }
@@ -137,6 +138,9 @@ TEST(WaypointFilter, LastPointProtectedAtRouteEnd) {
   std::string uit;
   for (GegevensRij& rij : rijen) {
     if (schrijver(rij)) {
+      for (const std::string& regel : schrijver.Ervoor()) {
+        uit += regel + "\n";
+      }
       uit += rij.Tekst + "\n";
     }
   }
