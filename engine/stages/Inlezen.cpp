@@ -1,6 +1,7 @@
 #include <deque>
 
 #include "engine/Tekst.h"
+#include "engine/stages/PlannerIndeling.h"
 #include "engine/stages/Stages.h"
 #include "engine/stores/LineFile.h"
 
@@ -54,6 +55,8 @@ class LeesPass : public Pass {
   bool TeLang() const { return teLang_; }
   // The file was read to its end (or to the end after its tracks), not cancelled.
   bool Gelezen() const { return gelezen_; }
+  // Its first lines (all of them in a file of fewer than five) are of the planner's layout.
+  bool KopPast() const { return kopPast_; }
 
  private:
   // The next line as its row will hold it, without trailing blanks; false at the end of the
@@ -87,6 +90,12 @@ class LeesPass : public Pass {
     }
     if (!keuren_ && record.size() >= kRijBreedte) {
       teLang_ = true;
+    }
+    // Too few lines to convert is a reason to lay the file out anew; whether the failure then
+    // names a place depends on the layout of those lines, which the filter never gets to see.
+    if (keuren_ && gelezenRegels_ < 5) {
+      ++gelezenRegels_;
+      kopPast_ = kopPast_ && kop_.Past(regel);
     }
     return true;
   }
@@ -176,6 +185,9 @@ class LeesPass : public Pass {
   bool herindelen_ = false;
   bool teLang_ = false;
   bool gelezen_ = false;
+  PlannerIndeling kop_;
+  std::size_t gelezenRegels_ = 0;
+  bool kopPast_ = true;
   bool inTrack_ = false;
   bool trackGezien_ = false;  // a track was left out: the end of the GPX element follows
   std::string regel_;
@@ -195,7 +207,7 @@ void Lees(Glo& glo, Stores& stores, Platform& platform, LineReader& lezer, bool 
   if (pass.Herindelen()) {
     glo.Herindelen = Glo::HerindelReden::Regel;
   } else if (gegevens.Aantal() < 5 && pass.Gelezen() && glo.Herindeeld == 0) {
-    glo.Herindelen = Glo::HerindelReden::Kort;
+    glo.Herindelen = pass.KopPast() ? Glo::HerindelReden::Kort : Glo::HerindelReden::Regel;
   }
   if (gegevens.Aantal() < 5 || pass.TeLang()) {
     glo.ConversieFout = 1;

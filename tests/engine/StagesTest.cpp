@@ -369,6 +369,53 @@ TEST_F(Run, StageWindowsInEnglishWithOriginalRoute) {
                                               "Writing file"}));
 }
 
+// A file on one line is laid out anew in a window of its own, then read again; one that is not
+// well-formed fails with the place and the parser's reason; Cancel there writes nothing.
+TEST_F(Run, LayingOutAnew) {
+  const std::string eenRegel =
+      "<?xml version=\"1.0\"?><gpx xmlns=\"http://www.topografix.com/GPX/1/1\"><wpt lat=\"1\" "
+      "lon=\"2\"><name>W</name></wpt><rte><name>R</name><rtept lat=\"1\" lon=\"2\"/></rte></gpx>";
+  glo.Taal = "EN";
+  Bron(eenRegel);
+  EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Opdrachtregel), Uitkomst::Geconverteerd);
+  std::vector<std::string> regels;
+  for (const auto& pass : platform.passen) {
+    regels.push_back(pass.teksten.Regel);
+  }
+  EXPECT_EQ(regels, (std::vector<std::string>{"Reading gpx", "Laying out gpx", "Reading gpx",
+                                              "Filtering Waypoints", "Writing file"}));
+  EXPECT_NE(LeesBestand(glo.Export).find("\r\n <rte>\r\n    <name>R_RV</name>\r\n"),
+            std::string::npos);
+  EXPECT_FALSE(fs::exists(Gegevens::Herindeling(stores.WerkBestand)));
+
+  struct Geval {
+    const char* taal;
+    const char* plaats;
+  };
+  for (const Geval& geval : {Geval{"NL", "||Regel 1, kolom 64: mismatched tag"},
+                             Geval{"EN", "||Line 1, column 64: mismatched tag"}}) {
+    glo.Taal = geval.taal;
+    Bron("<?xml version=\"1.0\"?><gpx><wpt lat=\"1\" lon=\"2\"><name>W</name></rte></gpx>");
+    SchrijfBestand(glo.Export, "older");
+    platform.berichten.clear();
+    EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Opdrachtregel), Uitkomst::Mislukt);
+    ASSERT_EQ(platform.berichten.size(), 1u);
+    EXPECT_NE(platform.berichten[0].Tekst.find(geval.plaats), std::string::npos)
+        << platform.berichten[0].Tekst;
+  }
+
+  Bron(eenRegel);
+  platform.passen.clear();
+  platform.berichten.clear();
+  platform.annuleerPass = 2;  // the laying out
+  platform.annuleerNa = 0;
+  EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Opdrachtregel), Uitkomst::Mislukt);
+  EXPECT_EQ(platform.passen.size(), 2u);
+  EXPECT_TRUE(platform.berichten.empty());
+  EXPECT_FALSE(fs::exists(glo.Export));
+  EXPECT_FALSE(fs::exists(Gegevens::Herindeling(stores.WerkBestand)));
+}
+
 TEST_F(Run, StageLinesOfAListRunInDutch) {
   glo.AantalBestanden = 2;
   glo.BestandenTotaal = 3;
