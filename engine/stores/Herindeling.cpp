@@ -16,6 +16,7 @@
 
 #include "engine/Tekst.h"
 #include "engine/stores/Buffer.h"
+#include "engine/stores/LineFile.h"
 #include "engine/stores/StoreFout.h"
 
 namespace rivamo {
@@ -218,19 +219,9 @@ struct Herindeling::Staat {
   // --- writing
 
   void SchrijfDirect(const char* data, std::size_t over) {
-    while (over > 0) {
-      const ssize_t n = ::write(doel, data, over);
-      if (n < 0 && errno == EINTR) {
-        continue;
-      }
-      if (n <= 0) {
-        if (schrijfFout == 0) {
-          schrijfFout = n < 0 && errno != 0 ? errno : EIO;
-        }
-        break;
-      }
-      data += n;
-      over -= static_cast<std::size_t>(n);
+    const int fout = SchrijfAlles(doel, data, over);
+    if (schrijfFout == 0) {
+      schrijfFout = fout;
     }
   }
 

@@ -288,20 +288,25 @@ void LineWriter::Leeg() {
   lengte_ = 0;
 }
 
-void LineWriter::Schrijf(const char* data, std::size_t over) {
+int SchrijfAlles(int fd, const char* data, std::size_t over) {
   while (over > 0) {
-    const ssize_t n = ::write(fd_, data, over);
+    const ssize_t n = ::write(fd, data, over);
     if (n < 0 && errno == EINTR) {
       continue;
     }
     if (n <= 0) {
-      if (fout_ == 0) {
-        fout_ = n < 0 && errno != 0 ? errno : EIO;
-      }
-      break;
+      return n < 0 && errno != 0 ? errno : EIO;
     }
     data += n;
     over -= static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+void LineWriter::Schrijf(const char* data, std::size_t over) {
+  const int fout = SchrijfAlles(fd_, data, over);
+  if (fout_ == 0) {
+    fout_ = fout;
   }
 }
 

@@ -73,6 +73,10 @@ class LineReader {
   bool overslaanEindTeken_ = false;  // ... and the last byte passed began a record end
 };
 
+// Writes all bytes at the file's position, going on after a short write; the errno value of a
+// failure, 0 when none.
+int SchrijfAlles(int fd, const char* data, std::size_t lengte);
+
 // Writes the new file: each record without its trailing blanks, then carriage return and line
 // feed, after what the file already holds.
 class LineWriter {
