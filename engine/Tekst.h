@@ -37,6 +37,18 @@ inline bool Bevat(std::string_view s, std::string_view deel) {
   return s.find(deel) != std::string_view::npos;
 }
 
+// Whether the line holds the start tag that begins with `begin` ("<rte", "<trk"): followed by
+// ">" or by white space before its attributes, not by more of a longer name.
+inline bool HeeftStartTag(std::string_view s, std::string_view begin) {
+  for (std::size_t i = s.find(begin); i != std::string_view::npos; i = s.find(begin, i + 1)) {
+    const std::size_t na = i + begin.size();
+    if (na < s.size() && (s[na] == '>' || s[na] == ' ' || s[na] == '\r' || s[na] == '\n')) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Only the ASCII letters change case; other bytes stay as they are.
 inline char KleineLetter(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;

@@ -45,7 +45,7 @@ enum Kenmerk : unsigned {
   kRpt = 1u << 3,               // "<gpxx:rpt"
   kRteEinde = 1u << 4,          // "</rte>"
   kMetadata = 1u << 5,          // "<metadata>"
-  kRte = 1u << 6,               // "<rte>"
+  kRte = 1u << 6,               // "<rte>" or "<rte " and its attributes
   kCmt = 1u << 7,               // "<cmt>"
   kCmtEinde = 1u << 8,          // "</cmt>"
   kDesc = 1u << 9,              // "<desc>"
@@ -54,9 +54,10 @@ enum Kenmerk : unsigned {
   kWptEinde = 1u << 12,         // "</wpt>"
   kRtept = 1u << 13,            // "<rtept"
   kWptTag = 1u << 14,           // "<wpt" as the whole tag name
-  kTrk = 1u << 15,              // "<trk>"
+  kTrk = 1u << 15,              // "<trk>" or "<trk " and its attributes
   kTrkEinde = 1u << 16,         // "</trk>"
   kGpxEinde = 1u << 17,         // "</gpx>"
+  kLeeg = 1u << 18,             // "<rte/" or "<trk/": a route or track the stages would miss
 };
 
 bool BegintMet(std::string_view s, std::size_t positie, std::string_view deel) {
@@ -95,14 +96,16 @@ unsigned Kenmerken(std::string_view s) {
         k |= BegintMet(s, i, "<metadata>") ? kMetadata : 0u;
         break;
       case 'r':
-        k |= BegintMet(s, i, "<rte>") ? kRte : 0u;
+        k |= HeeftStartTag(s.substr(i, 5), "<rte") ? kRte : 0u;
+        k |= BegintMet(s, i, "<rte/") ? kLeeg : 0u;
         k |= BegintMet(s, i, "<rtept") ? kRtept : 0u;
         break;
       case 'c':
         k |= BegintMet(s, i, "<cmt>") ? kCmt : 0u;
         break;
       case 't':
-        k |= BegintMet(s, i, "<trk>") ? kTrk : 0u;
+        k |= HeeftStartTag(s.substr(i, 5), "<trk") ? kTrk : 0u;
+        k |= BegintMet(s, i, "<trk/") ? kLeeg : 0u;
         break;
       case 'd':
         k |= BegintMet(s, i, "<desc>") ? kDesc : 0u;
@@ -218,7 +221,7 @@ bool WaypointFilter::operator()(RijZicht& rij) {
   if (regel.Heeft(kWptEinde, "</wpt>") || (wptTag && EindigtOp(ZonderBlanks(tekst), "/>"))) {
     inWaypoint_ = false;
   }
-  if (regel.Heeft(kRte, "<rte>")) {
+  if (regel.Heeft(kRte, "<rte")) {
     routeBegin_ = rij.GegevensID;
     inRoute_ = true;
   }
@@ -272,7 +275,7 @@ bool WaypointFilter::operator()(RijZicht& rij) {
     Verkort(tekst, herindeeld_ ? kRijBreedte : kKortBreedte);
     regel.Gewijzigd();
   }
-  if (regel.Heeft(kRte, "<rte>")) {
+  if (regel.Heeft(kRte, "<rte")) {
     Verkort(tekst, herindeeld_ ? kRijBreedte : kKortBreedte);
     regel.Gewijzigd();
   }

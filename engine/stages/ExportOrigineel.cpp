@@ -21,7 +21,7 @@ void ExportOrigineel(Glo& glo, Stores& stores, Platform& platform) {
       return;
     }
     const bool einde = glo.LaatsteRouteEinde == 0
-                           ? Bevat(rij.Tekst, "<trk>")
+                           ? HeeftStartTag(rij.Tekst, "<trk")
                            : rij.GegevensID > glo.LaatsteRouteEinde &&
                                  rij.Tekst.find_first_not_of(" \r\n") != std::string_view::npos;
     if (einde || Bevat(rij.Tekst, "</gpx>")) {

@@ -25,7 +25,7 @@ bool RivamoSchrijver::operator()(RijZicht& rij) {
     gestart_ = true;
   }
   // Asked again below only when the line has changed in between.
-  const bool rte = Bevat(tekst, "<rte>");
+  const bool rte = HeeftStartTag(tekst, "<rte");
   bool gewijzigd = false;
   if (rte) {
     gestart_ = true;
@@ -89,11 +89,11 @@ bool RivamoSchrijver::operator()(RijZicht& rij) {
     rij.Verwijderen = 0;
     schrijven = true;
   }
-  if (gewijzigd ? Bevat(tekst, "<rte>") : rte) {
+  if (gewijzigd ? HeeftStartTag(tekst, "<rte") : rte) {
     naamWijzigen_ = true;
   }
   // Only the route's own name is renamed: a route without one keeps its points' names.
-  if (rtept) {
+  if (rtept || (naamWijzigen_ && Bevat(tekst, "</rte>"))) {
     naamWijzigen_ = false;
   }
   if (naamWijzigen_ && Bevat(tekst, "<name>")) {
@@ -132,7 +132,7 @@ void ExportRivamo(Glo& glo, Stores& stores, Platform& platform) {
   bool opEinde = false;
   RijenPass pass(gegevens, [&](RijZicht& rij) {
     if (eersteNietGekopieerd == 0 && !schrijver.Gestart() &&
-        (Bevat(rij.Tekst, "<trk>") || Bevat(rij.Tekst, "</gpx>"))) {
+        (HeeftStartTag(rij.Tekst, "<trk") || Bevat(rij.Tekst, "</gpx>"))) {
       eersteNietGekopieerd = rij.GegevensID;
     }
     if (schrijver(rij)) {

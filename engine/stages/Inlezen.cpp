@@ -153,7 +153,7 @@ class LeesPass : public Pass {
         inTrack_ = !Bevat(regel, "</trk>");
         return Stap::Verder;
       }
-      if (Bevat(regel, "<trk>")) {
+      if (HeeftStartTag(regel, "<trk")) {
         trackGezien_ = true;
         inTrack_ = !Bevat(regel, "</trk>");
         return Stap::Verder;

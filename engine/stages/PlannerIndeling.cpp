@@ -193,6 +193,10 @@ bool PlannerIndeling::TagPast(std::string_view naam, std::string_view tag,
       return false;
     }
   }
+  // A route or a track without a start and an end line of its own is not found by the stages.
+  if (naam == "rte" || naam == "trk") {
+    return tag[tag.size() - 2] != '/';
+  }
   // The writer makes a route-following point of "<rtept lat=..." from its "lat" on.
   if (naam == "rtept") {
     return tag.compare(0, 11, "<rtept lat=") == 0;

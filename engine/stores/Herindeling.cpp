@@ -461,6 +461,14 @@ struct Herindeling::Staat {
 
   void Einde() {
     Element& e = open[diepte - 1];
+    // A route and a track always get a start and an end line: the stages find them by those.
+    if (kopWacht && (e.naam == "rte" || e.naam == "trk")) {
+      Inspringen(diepte - 1);
+      Schrijf(kop);
+      Schrijf(">");
+      Schrijf(kRegelEinde);
+      kopWacht = false;
+    }
     if (kopWacht) {
       Inspringen(diepte - 1);
       Schrijf(kop);

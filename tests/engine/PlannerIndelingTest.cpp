@@ -58,6 +58,7 @@ TEST(PlannerIndeling, OtherLinesAskForTheNewLayout) {
       "  <?instruction?>",
       "  <name>&#87;</name>",
       "  <name lang=\"nl\">A</name>",
+      "  <rte/>",
       "  <gpxtrx:RoutePointExtension>",
       "  <RoutePointExtension xmlns=\"http://www.garmin.com/xmlschemas/GpxExtensions/v3\">",
       "  <x xmlns:gpxx=\"urn:other\">",
