@@ -155,7 +155,17 @@ class LeesPass : public Pass {
       }
       if (HeeftStartTag(regel, "<trk")) {
         trackGezien_ = true;
-        inTrack_ = !Bevat(regel, "</trk>");
+        if (Bevat(regel, "</trk>")) {
+          return Stap::Verder;
+        }
+        // The track's lines go unread: its end is looked for in the bytes, unless lines read
+        // ahead are still waiting.
+        if (!uitstel_.empty()) {
+          inTrack_ = true;
+        } else if (!lezer_.SlaOverTot("</trk>")) {
+          gelezen_ = true;
+          return Stap::Stop;
+        }
         return Stap::Verder;
       }
       if (trackGezien_) {

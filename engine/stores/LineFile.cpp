@@ -154,6 +154,50 @@ bool LineReader::SlaRestOver() {
   }
 }
 
+bool LineReader::SlaOverTot(std::string_view merk) {
+  if (overslaan_ && !SlaRestOver()) {
+    return false;
+  }
+  std::size_t deels = 0;  // the buffer ended with this much of `merk`
+  for (;;) {
+    if (pos_ == eind_ && !Vul()) {
+      return false;
+    }
+    Bijzonder();
+    const char* buffer = buffer_.data();
+    const std::string_view rest(buffer + pos_, ctrlZ_ - pos_);
+    std::size_t gevonden = std::string_view::npos;
+    if (deels > 0 && rest.substr(0, merk.size() - deels) == merk.substr(deels)) {
+      gevonden = pos_ + merk.size() - deels;
+    } else {
+      const std::size_t i = rest.find(merk);
+      if (i != std::string_view::npos) {
+        gevonden = pos_ + i + merk.size();
+      }
+    }
+    if (gevonden != std::string_view::npos) {
+      // From the mark's last character on, as the rest of a cut record: to its record end.
+      pos_ = gevonden - 1;
+      overslaan_ = true;
+      overslaanEindTeken_ = false;
+      return SlaRestOver();
+    }
+    if (ctrlZ_ < eind_) {
+      klaar_ = true;
+      pos_ = eind_;
+      return false;
+    }
+    deels = 0;
+    for (std::size_t k = merk.size() - 1; k > 0; --k) {
+      if (rest.size() >= k && rest.substr(rest.size() - k) == merk.substr(0, k)) {
+        deels = k;
+        break;
+      }
+    }
+    pos_ = eind_;
+  }
+}
+
 bool LineReader::Lees(std::string& tekst, bool& doorEinde, bool uitstellen) {
   tekst.clear();
   doorEinde = false;

@@ -43,6 +43,9 @@ class LineReader {
   bool Kop(std::string& tekst);
   // The record last read by `Kop` was cut and its rest is not skipped yet.
   bool RestOverslaan() const { return overslaan_; }
+  // Skips the records up to and including the one that holds `merk` ("</trk>"), a buffer at a
+  // time without cutting them into records. False when the file ends (or a Ctrl-Z comes) first.
+  bool SlaOverTot(std::string_view merk);
   // The record last read held a tab (now blanks).
   bool MetTab() const { return tab_gezien_; }
   std::uint64_t Grootte() const { return grootte_; }

@@ -323,6 +323,42 @@ TEST(LineReader, RecordsAcrossTheReadBuffer) {
   }
 }
 
+// A track that is left out is skipped in its bytes up to the record that ends it, also when its
+// end tag lies across the seam of the read buffer; a Ctrl-Z before it ends the file.
+TEST(LineReader, SkipsUpToTheRecordThatHoldsAMark) {
+  constexpr std::size_t kNaad = std::size_t{256} << 10;
+  struct Geval {
+    const char* naam;
+    Indeling indeling;
+    std::string tekst;
+    bool gevonden;
+    std::vector<Regel> daarna;
+  };
+  const std::string vulsel(kNaad - 3, 'x');
+  const std::vector<Geval> gevallen = {
+      {"lf", Indeling::Import, "a\n</trk>\nb>\n", true, {{"b"}}},
+      {"cr lf", Indeling::Import2, "a\r\n  </trk>  \r\nb\r\n", true, {{"b"}}},
+      {"across the seam", Indeling::Import2, vulsel + "</trk>\r\nb\r\n", true, {{"b"}}},
+      {"Ctrl-Z first", Indeling::Import2, "a\x1A</trk>\r\nb\r\n", false, {}},
+      {"no end", Indeling::Import2, "a\r\nb\r\n", false, {}},
+  };
+  TijdelijkeMap map;
+  const std::string pad = map.Pad("r.gpx");
+  for (const Geval& g : gevallen) {
+    SchrijfBestand(pad, g.tekst);
+    LineReader lezer =
+        g.indeling == Indeling::Import ? LineReader::Import() : LineReader::Import2();
+    lezer.Open(pad);
+    EXPECT_EQ(lezer.SlaOverTot("</trk>"), g.gevonden) << g.naam;
+    std::vector<Regel> daarna;
+    Regel r;
+    while (lezer.Volgende(r.tekst, r.doorEinde)) {
+      daarna.push_back(r);
+    }
+    EXPECT_EQ(daarna, g.daarna) << g.naam;
+  }
+}
+
 TEST(LineReader, MissingFileIsFatalAndNotCreated) {
   TijdelijkeMap map;
   for (const std::string& pad : {map.Pad("absent.gpx"), map.Pad("no folder/absent.gpx")}) {
