@@ -49,6 +49,21 @@ inline bool HeeftStartTag(std::string_view s, std::string_view begin) {
   return false;
 }
 
+// Whether the line holds the end tag that begins with `begin` ("</trk"): white space or none,
+// then ">".
+inline bool HeeftEindTag(std::string_view s, std::string_view begin) {
+  for (std::size_t i = s.find(begin); i != std::string_view::npos; i = s.find(begin, i + 1)) {
+    std::size_t na = i + begin.size();
+    while (na < s.size() && (s[na] == ' ' || s[na] == '\r' || s[na] == '\n' || s[na] == '\t')) {
+      ++na;
+    }
+    if (na < s.size() && s[na] == '>') {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Only the ASCII letters change case; other bytes stay as they are.
 inline char KleineLetter(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;

@@ -150,19 +150,19 @@ class LeesPass : public Pass {
   Stap Verwerk(std::string_view regel) {
     if (trackUit_) {
       if (inTrack_) {
-        inTrack_ = !Bevat(regel, "</trk>");
+        inTrack_ = !HeeftEindTag(regel, "</trk");
         return Stap::Verder;
       }
       if (HeeftStartTag(regel, "<trk")) {
         trackGezien_ = true;
-        if (Bevat(regel, "</trk>")) {
+        if (HeeftEindTag(regel, "</trk")) {
           return Stap::Verder;
         }
         // The track's lines go unread: its end is looked for in the bytes, unless lines read
         // ahead are still waiting.
         if (!uitstel_.empty()) {
           inTrack_ = true;
-        } else if (!lezer_.SlaOverTot("</trk>")) {
+        } else if (!lezer_.SlaOverTot("</trk")) {
           gelezen_ = true;
           return Stap::Stop;
         }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -158,7 +159,9 @@ bool LineReader::SlaOverTot(std::string_view merk) {
   if (overslaan_ && !SlaRestOver()) {
     return false;
   }
+  const auto wit = [](char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; };
   std::size_t deels = 0;  // the buffer ended with this much of `merk`
+  bool naMerk = false;    // ... or with all of it and white space after
   for (;;) {
     if (pos_ == eind_ && !Vul()) {
       return false;
@@ -166,32 +169,50 @@ bool LineReader::SlaOverTot(std::string_view merk) {
     Bijzonder();
     const char* buffer = buffer_.data();
     const std::string_view rest(buffer + pos_, ctrlZ_ - pos_);
-    std::size_t gevonden = std::string_view::npos;
-    if (deels > 0 && rest.substr(0, merk.size() - deels) == merk.substr(deels)) {
-      gevonden = pos_ + merk.size() - deels;
-    } else {
-      const std::size_t i = rest.find(merk);
-      if (i != std::string_view::npos) {
-        gevonden = pos_ + i + merk.size();
-      }
+    std::size_t zoek = 0;                     // where in `rest` the search goes on
+    std::size_t na = std::string_view::npos;  // where in `rest` white space before ">" begins
+    if (naMerk) {
+      na = 0;
+    } else if (deels > 0 && rest.substr(0, merk.size() - deels) == merk.substr(deels)) {
+      na = merk.size() - deels;
     }
-    if (gevonden != std::string_view::npos) {
-      // From the mark's last character on, as the rest of a cut record: to its record end.
-      pos_ = gevonden - 1;
-      overslaan_ = true;
-      overslaanEindTeken_ = false;
-      return SlaRestOver();
+    naMerk = false;
+    deels = 0;
+    for (;;) {
+      if (na == std::string_view::npos) {
+        const std::size_t i = rest.find(merk, zoek);
+        if (i == std::string_view::npos) {
+          break;
+        }
+        na = i + merk.size();
+        zoek = i + 1;
+      }
+      while (na < rest.size() && wit(rest[na])) {
+        ++na;
+      }
+      if (na == rest.size()) {
+        naMerk = ctrlZ_ == eind_;
+        break;
+      }
+      if (rest[na] == '>') {
+        // What follows the end tag up to its record end is read as a record of its own: empty
+        // in the planner's layout, the rest of the line otherwise.
+        pos_ += na + 1;
+        return true;
+      }
+      na = std::string_view::npos;  // a longer name ("</trkseg>")
     }
     if (ctrlZ_ < eind_) {
       klaar_ = true;
       pos_ = eind_;
       return false;
     }
-    deels = 0;
-    for (std::size_t k = merk.size() - 1; k > 0; --k) {
-      if (rest.size() >= k && rest.substr(rest.size() - k) == merk.substr(0, k)) {
-        deels = k;
-        break;
+    if (!naMerk) {
+      for (std::size_t k = std::min(merk.size() - 1, rest.size()); k > 0; --k) {
+        if (rest.substr(rest.size() - k) == merk.substr(0, k)) {
+          deels = k;
+          break;
+        }
       }
     }
     pos_ = eind_;

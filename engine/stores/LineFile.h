@@ -43,8 +43,9 @@ class LineReader {
   bool Kop(std::string& tekst);
   // The record last read by `Kop` was cut and its rest is not skipped yet.
   bool RestOverslaan() const { return overslaan_; }
-  // Skips the records up to and including the one that holds `merk` ("</trk>"), a buffer at a
-  // time without cutting them into records. False when the file ends (or a Ctrl-Z comes) first.
+  // Skips the file up to and including the end tag that begins with `merk` ("</trk", then white
+  // space or none, then ">"), a buffer at a time without cutting it into records; the next record
+  // is what follows the tag. False when the file ends (or a Ctrl-Z comes) first.
   bool SlaOverTot(std::string_view merk);
   // The record last read held a tab (now blanks).
   bool MetTab() const { return tab_gezien_; }

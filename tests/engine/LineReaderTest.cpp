@@ -323,8 +323,9 @@ TEST(LineReader, RecordsAcrossTheReadBuffer) {
   }
 }
 
-// A track that is left out is skipped in its bytes up to the record that ends it, also when its
-// end tag lies across the seam of the read buffer; a Ctrl-Z before it ends the file.
+// A track that is left out is skipped in its bytes up to its end tag, also when the tag lies
+// across the seam of the read buffer; the rest of that line is the next record. A Ctrl-Z before
+// it ends the file.
 TEST(LineReader, SkipsUpToTheRecordThatHoldsAMark) {
   constexpr std::size_t kNaad = std::size_t{256} << 10;
   struct Geval {
@@ -336,9 +337,20 @@ TEST(LineReader, SkipsUpToTheRecordThatHoldsAMark) {
   };
   const std::string vulsel(kNaad - 3, 'x');
   const std::vector<Geval> gevallen = {
-      {"lf", Indeling::Import, "a\n</trk>\nb>\n", true, {{"b"}}},
-      {"cr lf", Indeling::Import2, "a\r\n  </trk>  \r\nb\r\n", true, {{"b"}}},
-      {"across the seam", Indeling::Import2, vulsel + "</trk>\r\nb\r\n", true, {{"b"}}},
+      {"lf", Indeling::Import, "a\n</trk>\nb>\n", true, {{"\nb"}}},
+      {"cr lf", Indeling::Import2, "a\r\n  </trk>  \r\nb\r\n", true, {{"  "}, {"b"}}},
+      {"across the seam", Indeling::Import2, vulsel + "</trk>\r\nb\r\n", true, {{""}, {"b"}}},
+      {"more on its line", Indeling::Import2, "</trk\r>\n</gpx>\r\n", true, {{"\n</gpx>"}}},
+      {"blank before > across the seam",
+       Indeling::Import2,
+       std::string(kNaad - 5, 'x') + "</trk \r\n>\r\nb\r\n",
+       true,
+       {{""}, {"b"}}},
+      {"a longer name first",
+       Indeling::Import2,
+       "</trkseg>\r\n</trk\r>\r\nb\r\n",
+       true,
+       {{""}, {"b"}}},
       {"Ctrl-Z first", Indeling::Import2, "a\x1A</trk>\r\nb\r\n", false, {}},
       {"no end", Indeling::Import2, "a\r\nb\r\n", false, {}},
   };
@@ -349,7 +361,7 @@ TEST(LineReader, SkipsUpToTheRecordThatHoldsAMark) {
     LineReader lezer =
         g.indeling == Indeling::Import ? LineReader::Import() : LineReader::Import2();
     lezer.Open(pad);
-    EXPECT_EQ(lezer.SlaOverTot("</trk>"), g.gevonden) << g.naam;
+    EXPECT_EQ(lezer.SlaOverTot("</trk"), g.gevonden) << g.naam;
     std::vector<Regel> daarna;
     Regel r;
     while (lezer.Volgende(r.tekst, r.doorEinde)) {
