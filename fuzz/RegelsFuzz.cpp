@@ -1,4 +1,4 @@
-// The line-file reader on arbitrary bytes, with both record ends.
+// The line-file reader on arbitrary bytes, with both record ends, skipping tracks as it goes.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -26,6 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t grootte) {
           (tekst.size() < rivamo::kRegelBreedte && tekst.find(paar) != std::string::npos) ||
           records > grootte + 1) {
         std::abort();
+      }
+      // A track left out is skipped in its bytes; the records after it keep the promises.
+      if (tekst.find("<trk") != std::string::npos) {
+        lezer.SlaOverTot("</trk");
       }
     }
     if (lezer.Volgende(tekst, doorEinde)) {
