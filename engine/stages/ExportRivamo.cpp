@@ -21,6 +21,7 @@ bool RivamoSchrijver::operator()(GegevensRij& rij) {
 
 bool RivamoSchrijver::operator()(RijZicht& rij) {
   std::string_view& tekst = rij.Tekst;
+  ervoor_.clear();
   if (!beideRoutes_) {
     gestart_ = true;
   }
@@ -41,7 +42,6 @@ bool RivamoSchrijver::operator()(RijZicht& rij) {
       return false;
     }
   }
-  ervoor_.clear();
   bool schrijven = true;
   if (rij.Verwijderen != 0 && bewaren_ == 0) {
     bewaren_ = nietWeg_.Aantal(rij.GegevensID);
