@@ -130,6 +130,11 @@ class Lezer {
     Open& open = open_.back();
     Knoop& knoop = doc_.knopen_[open.index];
     Spoel(open, !knoop.kinderen.empty());
+    // Text beside child elements (mixed content, which GPX does not have) is not judged: the
+    // stages keep or drop a line of it with the lines around it.
+    if (!knoop.kinderen.empty()) {
+      knoop.tekst.clear();
+    }
     knoop.genormaliseerd = Normaliseer(knoop.tekst);
     open_.pop_back();
   }

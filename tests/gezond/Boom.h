@@ -24,8 +24,8 @@ struct Knoop {
   // Sorted by name: expat's "uri\x01local", or "local" for a name without namespace; values
   // normalised.
   std::vector<std::pair<std::string_view, std::string>> attributen;
-  // The element's own character data as parsed. Beside child elements, runs of white space only
-  // are layout and left out.
+  // The element's own character data as parsed; none for an element with child elements (GPX has
+  // no mixed content).
   std::string tekst;
   std::string genormaliseerd;  // Normaliseer(tekst)
   std::vector<std::uint32_t> kinderen;
