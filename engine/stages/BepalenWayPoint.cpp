@@ -231,11 +231,15 @@ bool WaypointFilter::operator()(RijZicht& rij) {
     // its name is a waypoint's (below).
     puntBewaard_ = !markeren_;
     staart_ = false;
+    eersteExtensieEinde_ = 0;
   }
   if (regel.Heeft(kExtensieEinde, "</gpxx:RoutePointExtension>")) {
     markeren_ = true;
     extensieEinde_ = rij.GegevensID;
     staart_ = puntBewaard_;
+    if (eersteExtensieEinde_ == 0) {
+      eersteExtensieEinde_ = rij.GegevensID;
+    }
   }
   if (regel.Heeft(kRpt, "<gpxx:rpt")) {
     markeren_ = false;
@@ -257,11 +261,12 @@ bool WaypointFilter::operator()(RijZicht& rij) {
   }
   if (markeren_ && regel.Heeft(kRteEinde, "</rte>")) {
     markeren_ = false;
-    // The last point stays whole: the window runs from the extension end before it (or its own,
-    // when no point before it had one) up to the route's end, its own route-following points
-    // and closing lines included.
-    const std::uint32_t begin =
-        rteptExtensieEinde_ > routeBegin_ ? rteptExtensieEinde_ : extensieEinde_;
+    // The last point stays whole: the window runs from the extension end before it (or its own
+    // first, when no point before it had one) up to the route's end, its own route-following
+    // points and closing lines included.
+    const std::uint32_t begin = rteptExtensieEinde_ > routeBegin_ ? rteptExtensieEinde_
+                                : eersteExtensieEinde_ != 0       ? eersteExtensieEinde_
+                                                                  : extensieEinde_;
     const std::uint32_t lengte = rij.GegevensID - begin;
     if (!stores_.nietWeg.Bijwerken(begin, lengte)) {
       stores_.nietWeg.Voegtoe(begin, lengte);

@@ -43,6 +43,7 @@ bool RivamoSchrijver::operator()(RijZicht& rij) {
     }
   }
   bool schrijven = true;
+  const bool gemarkeerd = rij.Verwijderen != 0;
   if (rij.Verwijderen != 0 && bewaren_ == 0) {
     bewaren_ = nietWeg_.Aantal(rij.GegevensID);
   }
@@ -54,6 +55,7 @@ bool RivamoSchrijver::operator()(RijZicht& rij) {
   } else if (rij.Verwijderen == kStaart) {
     // The closing lines of a kept point wait for the route-following points of the points
     // dropped after it, so that what the point holds after its extension stays with it.
+    staartOpen_ = staartOpen_ || staart_.empty();
     staart_.emplace_back(tekst);
     return false;
   } else if (rij.Verwijderen != 0) {
@@ -66,13 +68,26 @@ bool RivamoSchrijver::operator()(RijZicht& rij) {
     } else {
       return false;  // the closing lines of the last dropped point, in place of which they come
     }
+  } else if (!staart_.empty() && staartOpen_ && !gemarkeerd) {
+    // A line of the kept point's own after them, before any dropped point (a second extension's
+    // route-following point): they were no closing lines after all, and go first, in place.
+    ervoor_.swap(staart_);
+    staart_.clear();
   }
   const bool rtept = (rij.Verwijderen != 0 || naamWijzigen_) && Bevat(tekst, "<rtept");
   if (rij.Verwijderen != 0 && rtept) {
-    // The shaping point becomes a route-following point of the kept point before it.
-    std::size_t positie = tekst.find("lat");
-    if (positie == std::string_view::npos) {
-      positie = 0;
+    // The shaping point becomes a route-following point of the kept point before it, with the
+    // attributes from its first one ("lat" in the planner's layout) on.
+    std::size_t positie = tekst.find("<rtept") + 6;
+    while (positie < tekst.size() && (tekst[positie] == ' ' || tekst[positie] == '\n')) {
+      ++positie;
+    }
+    if (positie == tekst.find("<rtept") + 6 || positie >= tekst.size() || tekst[positie] == '>' ||
+        tekst[positie] == '/') {
+      positie = tekst.find("lat");
+      if (positie == std::string_view::npos) {
+        positie = 0;
+      }
     }
     werk_.assign(kRptBegin);
     werk_.append(ZonderBlanks(tekst.substr(positie)));
@@ -88,6 +103,7 @@ bool RivamoSchrijver::operator()(RijZicht& rij) {
     gewijzigd = true;
     rij.Verwijderen = 0;
     schrijven = true;
+    staartOpen_ = false;
   }
   if (gewijzigd ? HeeftStartTag(tekst, "<rte") : rte) {
     naamWijzigen_ = true;

@@ -83,8 +83,9 @@ class WaypointFilter {
   bool inWaypoint_ = false;
   bool markeren_ = false;
   std::uint32_t extensieEinde_ = 0;
-  std::uint32_t routeBegin_ = 0;          // the row of the route's "<rte>"
-  std::uint32_t rteptExtensieEinde_ = 0;  // the extension end before the latest route point
+  std::uint32_t routeBegin_ = 0;           // the row of the route's "<rte>"
+  std::uint32_t rteptExtensieEinde_ = 0;   // the extension end before the latest route point
+  std::uint32_t eersteExtensieEinde_ = 0;  // the latest route point's first extension end
   std::uint32_t laatsteRouteEinde_ = 0;
   std::string routepuntNaam_;
   std::string werk_;
@@ -115,6 +116,7 @@ class RivamoSchrijver {
   std::uint32_t bewaren_ = 0;
   bool naamWijzigen_ = false;
   std::vector<std::string> staart_;
+  bool staartOpen_ = false;  // no dropped point has come since the closing lines were held
   std::vector<std::string> ervoor_;
   std::string werk_;
 };
