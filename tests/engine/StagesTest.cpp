@@ -237,6 +237,9 @@ TEST(RivamoSchrijver, RouteNamesAndConvertedPoints) {
       // A converted point loses its indentation and is closed with "/>".
       {{{1, "<rte>", 0}, {2, "        <rtept lat=\"1\" lon=\"2\">   ", 1}},
        {"<rte>", "          <gpxx:rpt lat=\"1\" lon=\"2\"/>"}},
+      // ... its attributes from the first one on, whatever their order.
+      {{{1, "<rte>", 0}, {2, "    <rtept lon=\"2\" lat=\"1\">", 1}},
+       {"<rte>", "          <gpxx:rpt lon=\"2\" lat=\"1\"/>"}},
       // ... also a point without elements of its own.
       {{{1, "<rte>", 0}, {2, "    <rtept lat=\"1\" lon=\"2\"/>", 1}},
        {"<rte>", "          <gpxx:rpt lat=\"1\" lon=\"2\"/>"}},
