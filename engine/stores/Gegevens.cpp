@@ -104,6 +104,15 @@ bool Gegevens::RijLezer::Vul(std::size_t nodig) {
   return true;
 }
 
+bool Gegevens::RijLezer::VolgendeInBuffer() const {
+  if (eind - begin < kRijKop) {
+    return false;
+  }
+  std::uint16_t lengte = 0;
+  std::memcpy(&lengte, buffer.data() + begin + 1, 2);
+  return eind - begin >= kRijKop + lengte;
+}
+
 bool Gegevens::RijLezer::Lees(RijZicht& uit) {
   // Most rows lie in the buffer whole; only the rest of a buffer needs the refill.
   if (eind - begin < kRijKop && !Vul(kRijKop)) {
@@ -332,8 +341,8 @@ bool Gegevens::Volgende(RijZicht& rij) {
       ongewijzigd_ = lezer_.rij;
     }
     ongewijzigdLengte_ += lezer_.rijLengte;
-    // A read moves the buffer's rest only when less than a row is left in it.
-    if (lezer_.eind - lezer_.begin < kGrootsteRij) {
+    // A read moves the buffer's rest only when the next row is not in it whole.
+    if (!lezer_.VolgendeInBuffer()) {
       SchrijfOngewijzigd();
     }
   }

@@ -81,6 +81,8 @@ class Gegevens {
 
     void Start(int bestand, std::uint64_t vanaf, std::size_t grootte);
     bool Lees(RijZicht& rij);
+    // The next row lies in the buffer whole, so reading it moves nothing.
+    bool VolgendeInBuffer() const;
     bool Vul(std::size_t nodig);
   };
 
