@@ -37,6 +37,11 @@ inline bool Bevat(std::string_view s, std::string_view deel) {
   return s.find(deel) != std::string_view::npos;
 }
 
+// A line of white space only (blanks, and the line ends a record may hold).
+inline bool Blank(std::string_view s) {
+  return s.find_first_not_of(" \r\n") == std::string_view::npos;
+}
+
 // Whether the line holds the start tag that begins with `begin` ("<rte", "<trk"): followed by
 // ">" or by white space before its attributes, not by more of a longer name.
 inline bool HeeftStartTag(std::string_view s, std::string_view begin) {

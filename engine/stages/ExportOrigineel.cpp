@@ -22,8 +22,7 @@ void ExportOrigineel(Glo& glo, Stores& stores, Platform& platform) {
     }
     const bool einde = glo.LaatsteRouteEinde == 0
                            ? HeeftStartTag(rij.Tekst, "<trk")
-                           : rij.GegevensID > glo.LaatsteRouteEinde &&
-                                 rij.Tekst.find_first_not_of(" \r\n") != std::string_view::npos;
+                           : rij.GegevensID > glo.LaatsteRouteEinde && !Blank(rij.Tekst);
     if (einde || Bevat(rij.Tekst, "</gpx>")) {
       klaar = true;
     } else if (!klaar) {

@@ -37,8 +37,8 @@ bool RivamoSchrijver::operator()(RijZicht& rij) {
   // blank line there is written as it always was.
   if (beideRoutes_ && rij.GegevensID <= laatsteRouteEinde_) {
     inRoute_ = (inRoute_ || rte) && !Bevat(tekst, "</rte>");
-    if (!inRoute_ && !rte && rij.GegevensID < laatsteRouteEinde_ &&
-        tekst.find_first_not_of(" \r\n") != std::string_view::npos && !Bevat(tekst, "</rte>")) {
+    if (!inRoute_ && !rte && rij.GegevensID < laatsteRouteEinde_ && !Blank(tekst) &&
+        !Bevat(tekst, "</rte>")) {
       return false;
     }
   }
@@ -78,11 +78,12 @@ bool RivamoSchrijver::operator()(RijZicht& rij) {
   if (rij.Verwijderen != 0 && rtept) {
     // The shaping point becomes a route-following point of the kept point before it, with the
     // attributes from its first one ("lat" in the planner's layout) on.
-    std::size_t positie = tekst.find("<rtept") + 6;
+    const std::size_t naNaam = tekst.find("<rtept") + 6;
+    std::size_t positie = naNaam;
     while (positie < tekst.size() && (tekst[positie] == ' ' || tekst[positie] == '\n')) {
       ++positie;
     }
-    if (positie == tekst.find("<rtept") + 6 || positie >= tekst.size() || tekst[positie] == '>' ||
+    if (positie == naNaam || positie >= tekst.size() || tekst[positie] == '>' ||
         tekst[positie] == '/') {
       positie = tekst.find("lat");
       if (positie == std::string_view::npos) {

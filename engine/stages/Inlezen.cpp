@@ -183,10 +183,6 @@ class LeesPass : public Pass {
     return Stap::Verder;
   }
 
-  static bool Blank(std::string_view s) {
-    return s.find_first_not_of(" \r\n") == std::string_view::npos;
-  }
-
   bool trackUit_;
   bool keuren_;
   LineReader& lezer_;
