@@ -60,7 +60,7 @@ int Opstarten(Glo& glo, Stores& stores, Platform& platform,
   }
   {
     // Waits for a run of another process in this folder, whose work file this also is.
-    const WerkSlot slot(stores.WerkBestand);
+    const WerkSlot slot(stores);
     Gegevens::Verwijder(stores.WerkBestand);
   }
   return code;

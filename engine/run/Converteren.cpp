@@ -1,11 +1,13 @@
 #include "engine/run/Converteren.h"
 
-#include <unistd.h>
-#include <cstdio>
+#include <sys/stat.h>
+#include <cstdint>
 #include <filesystem>
 
 #include "engine/Tekst.h"
 #include "engine/stages/Stages.h"
+#include "engine/stores/StoreFout.h"
+#include "engine/stores/VeiligBestand.h"
 #include "engine/stores/WerkSlot.h"
 
 namespace rivamo {
@@ -42,30 +44,53 @@ Bericht Info(const std::string& titel, const std::string& tekst) {
   return {titel, tekst, Pictogram::Informatie, "&OK", 1};
 }
 
-// Removes the output file and the working stores, so the reader numbers from 1. Only a regular
-// file (or a link) of the output's name is removed, never a device.
-void VerwijderStores(const Glo& glo, Stores& stores) {
-  std::error_code fout;
-  if (!glo.Export.empty() && !std::filesystem::is_character_file(glo.Export, fout)) {
-    ::unlink(glo.Export.c_str());
-  }
+// Removes the working stores, so the reader numbers from 1. A file of the new file's name stays
+// until the new one is complete and takes its place.
+void VerwijderStores(Stores& stores) {
   Gegevens::Verwijder(stores.WerkBestand);
   stores.nietWeg.Verwijder();
   stores.waypoint.Verwijder();
 }
 
-// The failure message; after a parse error of a file laid out anew, with the place and the
-// parser's reason on a line of their own.
-void MeldMislukt(const Glo& glo, Platform& platform, Vorm vorm, const HerindelUitkomst* fout) {
+// The failure message, with a line of its own on what went wrong when that is known.
+void MeldMislukt(const Glo& glo, Platform& platform, Vorm vorm, const std::string& nlReden = {},
+                 const std::string& enReden = {}) {
   std::string nl = kMisluktNL;
   std::string en = MisluktEN(vorm);
-  if (fout != nullptr) {
-    const std::string regel = std::to_string(fout->Regel);
-    const std::string kolom = std::to_string(fout->Kolom);
-    nl += "||Regel " + regel + ", kolom " + kolom + ": " + fout->Reden;
-    en += "||Line " + regel + ", column " + kolom + ": " + fout->Reden;
+  if (!nlReden.empty()) {
+    nl += "||" + nlReden;
+    en += "||" + enReden;
   }
   Meld(glo, platform, Info("FOUT", nl), Info("ERROR", en));
+}
+
+// After a parse error of a file laid out anew: the place in the source and the parser's reason.
+void MeldNietWelgevormd(const Glo& glo, Platform& platform, Vorm vorm, const XmlFout& fout) {
+  const std::string regel = std::to_string(fout.Regel);
+  const std::string kolom = std::to_string(fout.Kolom);
+  MeldMislukt(glo, platform, vorm, "Regel " + regel + ", kolom " + kolom + ": " + fout.Reden,
+              "Line " + regel + ", column " + kolom + ": " + fout.Reden);
+}
+
+// What identifies the source's content as it was when the run began to read it.
+struct Stempel {
+  dev_t apparaat = 0;
+  ino_t inode = 0;
+  off_t grootte = 0;
+  std::int64_t gewijzigd = 0;  // nanoseconds
+  bool operator==(const Stempel& b) const {
+    return apparaat == b.apparaat && inode == b.inode && grootte == b.grootte &&
+           gewijzigd == b.gewijzigd;
+  }
+};
+
+Stempel StempelVan(const std::string& pad) {
+  struct stat st {};
+  if (::stat(pad.c_str(), &st) != 0) {
+    return {};
+  }
+  return {st.st_dev, st.st_ino, st.st_size,
+          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
 // The reader the layout asks for.
@@ -122,6 +147,143 @@ bool Geweigerd(const Glo& glo, Platform& platform) {
   return false;
 }
 
+// The run ends after a stage that could not write (its message was shown) or was cancelled.
+bool Gestopt(const Glo& glo, Platform& platform, Uitkomst& uitkomst) {
+  if (glo.SchrijfFout != 0) {
+    uitkomst = Uitkomst::Mislukt;
+    return true;
+  }
+  if (glo.Geannuleerd != 0) {
+    Meld(glo, platform,
+         Info("Geannuleerd",
+              "De conversie is geannuleerd; het nieuwe bestand is niet geschreven:|" + glo.Export),
+         Info("Cancelled",
+              "The conversion was cancelled; the new file was not written:|" + glo.Export));
+    uitkomst = Uitkomst::Geannuleerd;
+    return true;
+  }
+  return false;
+}
+
+// A source that changed while it was read gives a new file of neither its old nor its new
+// content.
+bool BronVeranderd(const Glo& glo, Platform& platform, Vorm vorm, const Stempel& stempel) {
+  if (StempelVan(glo.Import) == stempel) {
+    return false;
+  }
+  MeldMislukt(glo, platform, vorm, "Het bronbestand is veranderd terwijl het werd gelezen.",
+              "The source file changed while it was read.");
+  return true;
+}
+
+// Reads the file, laid out anew when the stages ask for it, and filters it. False when the run
+// ends here; `uitkomst` then says how.
+bool LeesEnFilter(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, Uitkomst& uitkomst) {
+  const Stempel stempel = StempelVan(glo.Import);
+  Stap1(glo, stores, platform);
+  Gegevens::Verwijder(stores.WerkBestand);
+  glo.Herindeeld = 0;
+  Lezen(glo, stores, platform);
+  if (Gestopt(glo, platform, uitkomst)) {
+    return false;
+  }
+  if (glo.ConversieFout == 0 && glo.Herindelen == Glo::HerindelReden::Geen) {
+    if (BronVeranderd(glo, platform, vorm, stempel)) {
+      return false;
+    }
+    BepalenWayPoint(glo, stores, platform);
+    if (Gestopt(glo, platform, uitkomst)) {
+      return false;
+    }
+  }
+  if (glo.Herindelen != Glo::HerindelReden::Geen) {
+    // Laid out anew, the stages read and filter the new layout; what the first reading and
+    // filtering left is of no use.
+    VerwijderStores(stores);
+    const HerindelUitkomst herindeling = Herindelen(glo, stores, platform);
+    if (glo.SchrijfFout == 0 && herindeling.Geannuleerd) {
+      glo.Geannuleerd = 1;
+    }
+    if (Gestopt(glo, platform, uitkomst)) {
+      return false;
+    }
+    if (!herindeling.Goed) {
+      // A file of the planner's layout that was only too short fails as it always did.
+      if (glo.Herindelen == Glo::HerindelReden::Regel) {
+        MeldNietWelgevormd(glo, platform, vorm, herindeling.Fout);
+      } else {
+        MeldMislukt(glo, platform, vorm);
+      }
+      return false;
+    }
+    if (BronVeranderd(glo, platform, vorm, stempel)) {
+      return false;
+    }
+    glo.Herindeeld = 1;
+    glo.Indeling = "2";  // the new layout ends its lines with CR LF
+    glo.ConversieFout = 0;
+    Lezen(glo, stores, platform);
+    if (Gestopt(glo, platform, uitkomst)) {
+      return false;
+    }
+    if (glo.ConversieFout == 0) {
+      BepalenWayPoint(glo, stores, platform);
+      if (Gestopt(glo, platform, uitkomst)) {
+        return false;
+      }
+    }
+  }
+  if (glo.ConversieFout != 0) {
+    if (glo.TeVeelRegels != 0) {
+      const std::string max = std::to_string(stores.MaxRegels);
+      MeldMislukt(glo, platform, vorm,
+                  "Het bestand heeft meer dan " + max +
+                      " regels; zoveel kan het programma er niet "
+                      "tellen.",
+                  "The file has more than " + max + " lines; the program cannot count that many.");
+    } else {
+      MeldMislukt(glo, platform, vorm);
+    }
+    return false;
+  }
+  return true;
+}
+
+// Writes the new file and puts it in place when it is complete and well-formed.
+Uitkomst Schrijven(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
+  Uitkomst uitkomst = Uitkomst::Geconverteerd;
+  if (glo.BeideRoutes != 0) {
+    ExportOrigineel(glo, stores, platform);
+    if (Gestopt(glo, platform, uitkomst)) {
+      return uitkomst;
+    }
+  }
+  ExportRivamo(glo, stores, platform);
+  if (Gestopt(glo, platform, uitkomst)) {
+    return uitkomst;
+  }
+  XmlFout fout;
+  int systeemFout = 0;
+  switch (stores.nieuwBestand.Plaats(fout, systeemFout)) {
+    case NieuwBestand::Afloop::Geplaatst:
+      return Uitkomst::Geconverteerd;
+    case NieuwBestand::Afloop::NietWelgevormd: {
+      const std::string regel = std::to_string(fout.Regel);
+      const std::string kolom = std::to_string(fout.Kolom);
+      MeldMislukt(glo, platform, vorm,
+                  "Het nieuwe bestand zou niet welgevormd zijn: regel " + regel + ", kolom " +
+                      kolom + ": " + fout.Reden,
+                  "The new file would not be well-formed: line " + regel + ", column " + kolom +
+                      ": " + fout.Reden);
+      return Uitkomst::Mislukt;
+    }
+    case NieuwBestand::Afloop::NietGeplaatst:
+      platform.Toon(AanmaakFout(glo.Export, systeemFout).Melding());
+      return Uitkomst::Mislukt;
+  }
+  return Uitkomst::Mislukt;
+}
+
 }  // namespace
 
 bool ZelfdeBestand(const std::string& a, const std::string& b) {
@@ -132,6 +294,8 @@ bool ZelfdeBestand(const std::string& a, const std::string& b) {
 Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
   glo.ConversieFout = 0;
   glo.SchrijfFout = 0;
+  glo.Geannuleerd = 0;
+  glo.TeVeelRegels = 0;
   if (vorm == Vorm::Venster && ZonderBlanks(glo.Import).empty()) {
     Meld(glo, platform, Info("Niets te doen...", "Geen bestand geselecteerd"),
          Info("Nothing to do...", "No file selected"));
@@ -141,9 +305,16 @@ Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
   if (Geweigerd(glo, platform)) {
     return Uitkomst::Geweigerd;
   }
+  stores.opruimen.Taal(glo.Taal);
   // Another run in the same folder finishes first: the work file is one per folder.
-  const WerkSlot slot(stores.WerkBestand);
-  VerwijderStores(glo, stores);
+  const WerkSlot slot(stores);
+  VerwijderStores(stores);
+  // Whatever ends the run, a new file not put in place is removed.
+  struct NieuwOpruimen {
+    NieuwBestand& bestand;
+    ~NieuwOpruimen() { bestand.Verwijder(); }
+  } nieuwOpruimen{stores.nieuwBestand};
+  stores.nieuwBestand.Begin(glo.Export);
   if (vorm == Vorm::Venster) {
     const std::string map(
         ZonderBlanks(glo.AfwijkendeDir != 0 ? glo.LocatieNieuwBestand : glo.LaatsteMap));
@@ -153,55 +324,12 @@ Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
       return Uitkomst::MapOntbreekt;
     }
   }
-
-  Stap1(glo, stores, platform);
-  Gegevens::Verwijder(stores.WerkBestand);
-  glo.Herindeeld = 0;
-  Lezen(glo, stores, platform);
-  if (glo.ConversieFout == 0 && glo.Herindelen == Glo::HerindelReden::Geen) {
-    BepalenWayPoint(glo, stores, platform);
+  Uitkomst uitkomst = Uitkomst::Mislukt;
+  if (LeesEnFilter(glo, stores, platform, vorm, uitkomst)) {
+    uitkomst = Schrijven(glo, stores, platform, vorm);
   }
-  if (glo.Herindelen != Glo::HerindelReden::Geen) {
-    // Laid out anew, the stages read and filter the new layout; what the first reading and
-    // filtering left is of no use.
-    Gegevens::Verwijder(stores.WerkBestand);
-    stores.nietWeg.Verwijder();
-    stores.waypoint.Verwijder();
-    const HerindelUitkomst herindeling = Herindelen(glo, stores, platform);
-    if (herindeling.Geannuleerd) {
-      Gegevens::Verwijder(stores.WerkBestand);
-      return Afsluiten(glo, vorm, Uitkomst::Mislukt);
-    }
-    if (!herindeling.Goed) {
-      Gegevens::Verwijder(stores.WerkBestand);
-      // A file of the planner's layout that was only too short fails as it always did.
-      const bool plaats = glo.Herindelen == Glo::HerindelReden::Regel;
-      MeldMislukt(glo, platform, vorm, plaats ? &herindeling : nullptr);
-      return Afsluiten(glo, vorm, Uitkomst::Mislukt);
-    }
-    glo.Herindeeld = 1;
-    glo.Indeling = "2";  // the new layout ends its lines with CR LF
-    glo.ConversieFout = 0;
-    Lezen(glo, stores, platform);
-    std::remove(Gegevens::Herindeling(stores.WerkBestand).c_str());
-    if (glo.ConversieFout == 0) {
-      BepalenWayPoint(glo, stores, platform);
-    }
-  }
-
-  Uitkomst uitkomst = Uitkomst::Geconverteerd;
-  if (glo.ConversieFout == 0) {
-    if (glo.BeideRoutes != 0) {
-      ExportOrigineel(glo, stores, platform);
-    }
-    ExportRivamo(glo, stores, platform);
-    if (glo.SchrijfFout != 0) {
-      uitkomst = Uitkomst::Mislukt;
-    }
-  } else {
-    MeldMislukt(glo, platform, vorm, nullptr);
-    uitkomst = Uitkomst::Mislukt;
-  }
+  // The file laid out anew is as big as the source and of no use after the run.
+  VerwijderEigen(Gegevens::Herindeling(stores.WerkBestand));
   return Afsluiten(glo, vorm, uitkomst);
 }
 

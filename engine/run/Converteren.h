@@ -10,12 +10,15 @@ enum class Vorm { Venster, Opdrachtregel };
 
 enum class Uitkomst {
   Geconverteerd,
-  Mislukt,       // the failure message was shown, or a line of the new file could not be written
+  // The failure message was shown, or a file could not be written: no new file was put in place.
+  Mislukt,
   GeenBestand,   // window form: no file chosen
   MapOntbreekt,  // window form: the output folder does not exist
   // The source or the new file's name was refused (the source itself, a name longer than its
   // width, not a regular file); nothing was removed or written.
   Geweigerd,
+  // A reader, the layout step or a writer was cancelled: no new file was put in place.
+  Geannuleerd,
 };
 
 // The widest name of a new file; a longer one would have to be cut into another name.

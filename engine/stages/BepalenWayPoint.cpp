@@ -312,7 +312,7 @@ void BepalenWayPoint(Glo& glo, Stores& stores, Platform& platform) {
     if (filter(rij)) {
       gegevens.Bijwerken(rij);
     }
-    return !filter.Herindelen();
+    return !filter.Herindelen() && gegevens.Fout() == 0;
   });
   platform.DraaiPass(pass, TekstenVoor(glo, Fase::BepalenWayPoint));
   glo.LaatsteRouteEinde = filter.LaatsteRouteEinde();
@@ -323,7 +323,7 @@ void BepalenWayPoint(Glo& glo, Stores& stores, Platform& platform) {
       platform.Toon(DubbeleKeyBericht(Waypoint::kKeyNaam));
     }
   }
-  MeldSchrijfFout(glo, platform, gegevens.Close());
+  MeldSchrijfFout(glo, platform, gegevens.Close(), stores.WerkBestand);
 }
 
 }  // namespace rivamo

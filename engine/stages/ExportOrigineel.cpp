@@ -11,14 +11,14 @@ namespace rivamo {
 // behind them.
 void ExportOrigineel(Glo& glo, Stores& stores, Platform& platform) {
   LineWriter exportFile;
-  exportFile.Open(glo.Export);
+  exportFile.Open(stores.nieuwBestand);
   Gegevens gegevens(stores.WerkBestand);
   gegevens.Open(Gegevens::Modus::Lezen);
   bool klaar = false;
   // The pass visits every row, also after the copy's end, so its progress runs to the end.
   RijenPass pass(gegevens, [&](const RijZicht& rij) {
     if (klaar) {
-      return;
+      return true;
     }
     const bool einde = glo.LaatsteRouteEinde == 0
                            ? HeeftStartTag(rij.Tekst, "<trk")
@@ -28,10 +28,13 @@ void ExportOrigineel(Glo& glo, Stores& stores, Platform& platform) {
     } else if (!klaar) {
       exportFile.Voegtoe(rij.Tekst);
     }
+    return exportFile.Fout() == 0;
   });
-  platform.DraaiPass(pass, TekstenVoor(glo, Fase::ExportOrigineel));
-  MeldSchrijfFout(glo, platform, exportFile.Close());
-  MeldSchrijfFout(glo, platform, gegevens.Close());
+  if (!DraaiTotEinde(platform, pass, TekstenVoor(glo, Fase::ExportOrigineel))) {
+    glo.Geannuleerd = 1;
+  }
+  MeldSchrijfFout(glo, platform, exportFile.Close(), glo.Export);
+  MeldSchrijfFout(glo, platform, gegevens.Close(), stores.WerkBestand);
 }
 
 }  // namespace rivamo

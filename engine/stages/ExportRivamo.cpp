@@ -139,7 +139,7 @@ bool RivamoSchrijver::operator()(RijZicht& rij) {
 
 void ExportRivamo(Glo& glo, Stores& stores, Platform& platform) {
   LineWriter exportFile;
-  exportFile.Open(glo.Export);
+  exportFile.Open(stores.nieuwBestand);
   Gegevens gegevens(stores.WerkBestand);
   gegevens.Open(Gegevens::Modus::Lezen);
   RivamoSchrijver schrijver(glo.BeideRoutes != 0, stores.nietWeg, glo.LaatsteRouteEinde);
@@ -159,9 +159,12 @@ void ExportRivamo(Glo& glo, Stores& stores, Platform& platform) {
       exportFile.Voegtoe(rij.Tekst);
     }
     opEinde = rij.GegevensID == gegevens.Aantal();
+    return exportFile.Fout() == 0;
   });
-  platform.DraaiPass(pass, TekstenVoor(glo, Fase::ExportRivamo));
-  MeldSchrijfFout(glo, platform, gegevens.Close());
+  if (!DraaiTotEinde(platform, pass, TekstenVoor(glo, Fase::ExportRivamo))) {
+    glo.Geannuleerd = 1;
+  }
+  MeldSchrijfFout(glo, platform, gegevens.Close(), stores.WerkBestand);
 
   if (opEinde && !schrijver.Gestart() && eersteNietGekopieerd != 0) {
     gegevens.Open(Gegevens::Modus::Lezen);
@@ -172,9 +175,9 @@ void ExportRivamo(Glo& glo, Stores& stores, Platform& platform) {
         exportFile.Voegtoe(rij.Tekst);
       }
     }
-    MeldSchrijfFout(glo, platform, gegevens.Close());
+    MeldSchrijfFout(glo, platform, gegevens.Close(), stores.WerkBestand);
   }
-  MeldSchrijfFout(glo, platform, exportFile.Close());
+  MeldSchrijfFout(glo, platform, exportFile.Close(), glo.Export);
 }
 
 }  // namespace rivamo

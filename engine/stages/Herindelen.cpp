@@ -12,6 +12,9 @@ class HerindelPass : public Pass {
   explicit HerindelPass(Herindeling& herindeling) : herindeling_(herindeling) {}
 
   Stap Volgende() override {
+    if (herindeling_.Fout() != 0) {
+      return Stap::Stop;  // a write error ends the run
+    }
     if (herindeling_.Volgende()) {
       return Stap::Verder;
     }
@@ -35,14 +38,12 @@ HerindelUitkomst Herindelen(Glo& glo, Stores& stores, Platform& platform) {
   herindeling.Open(glo.Import, Gegevens::Herindeling(stores.WerkBestand));
   HerindelPass pass(herindeling);
   platform.DraaiPass(pass, TekstenVoor(glo, Fase::Herindelen));
-  MeldSchrijfFout(glo, platform, herindeling.Close());
+  MeldSchrijfFout(glo, platform, herindeling.Close(), Gegevens::Herindeling(stores.WerkBestand));
   HerindelUitkomst uitkomst;
   uitkomst.Geannuleerd = !pass.Klaar();
   uitkomst.Goed = pass.Klaar() && herindeling.Goed();
   if (pass.Klaar() && !herindeling.Goed()) {
-    uitkomst.Regel = herindeling.FoutRegel();
-    uitkomst.Kolom = herindeling.FoutKolom();
-    uitkomst.Reden = herindeling.FoutReden();
+    uitkomst.Fout = {herindeling.FoutRegel(), herindeling.FoutKolom(), herindeling.FoutReden()};
   }
   return uitkomst;
 }

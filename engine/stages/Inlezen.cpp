@@ -180,7 +180,8 @@ class LeesPass : public Pass {
       }
     }
     gegevens_.Voegtoe(regel, 0);
-    return Stap::Verder;
+    // A row refused or not written ends the pass: the run stops there.
+    return gegevens_.Vol() || gegevens_.Fout() != 0 ? Stap::Stop : Stap::Verder;
   }
 
   bool trackUit_;
@@ -204,11 +205,18 @@ class LeesPass : public Pass {
 void Lees(Glo& glo, Stores& stores, Platform& platform, LineReader& lezer, bool haakjeTerug) {
   Gegevens gegevens(stores.WerkBestand);
   gegevens.Open(Gegevens::Modus::Toevoegen);
+  gegevens.Begrens(stores.MaxRegels);
   lezer.Open(glo.Herindeeld != 0 ? Gegevens::Herindeling(stores.WerkBestand) : glo.Import);
   LeesPass pass(glo, lezer, gegevens, haakjeTerug);
-  platform.DraaiPass(pass, TekstenVoor(glo, Fase::Inlezen));
+  if (!DraaiTotEinde(platform, pass, TekstenVoor(glo, Fase::Inlezen))) {
+    glo.Geannuleerd = 1;
+  }
   lezer.Close();
-  MeldSchrijfFout(glo, platform, gegevens.Close());
+  MeldSchrijfFout(glo, platform, gegevens.Close(), stores.WerkBestand);
+  if (gegevens.Vol()) {
+    glo.TeVeelRegels = 1;
+    glo.ConversieFout = 1;
+  }
   glo.Herindelen = Glo::HerindelReden::Geen;
   if (pass.Herindelen()) {
     glo.Herindelen = Glo::HerindelReden::Regel;

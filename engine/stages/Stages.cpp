@@ -75,14 +75,36 @@ int IndelingGetal(const std::string& indeling) {
   return getal;
 }
 
-void MeldSchrijfFout(Glo& glo, Platform& platform, int fout) {
+void MeldSchrijfFout(Glo& glo, Platform& platform, int fout, const std::string& bestand) {
   if (fout == 0) {
     return;
   }
   if (glo.SchrijfFout == 0) {
-    platform.Toon(RecordToevoegenBericht(fout));
+    platform.Toon(RecordToevoegenBericht(fout, bestand));
   }
   glo.SchrijfFout = 1;
+}
+
+bool DraaiTotEinde(Platform& platform, Pass& pass, const PassTeksten& teksten) {
+  // Watches the pass's own answers on their way to the display.
+  class Bewaakt : public Pass {
+   public:
+    explicit Bewaakt(Pass& pass) : pass_(pass) {}
+    Stap Volgende() override {
+      const Stap stap = pass_.Volgende();
+      klaar_ = klaar_ || stap != Stap::Verder;
+      return stap;
+    }
+    std::uint64_t Totaal() const override { return pass_.Totaal(); }
+    std::uint64_t Gedaan() const override { return pass_.Gedaan(); }
+    bool Klaar() const { return klaar_; }
+
+   private:
+    Pass& pass_;
+    bool klaar_ = false;
+  } bewaakt(pass);
+  platform.DraaiPass(bewaakt, teksten);
+  return bewaakt.Klaar();
 }
 
 }  // namespace rivamo

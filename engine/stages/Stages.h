@@ -8,6 +8,7 @@
 #include "engine/stages/PlannerIndeling.h"
 #include "engine/stores/Gegevens.h"
 #include "engine/stores/Stores.h"
+#include "engine/stores/Xml.h"
 #include "platform/Platform.h"
 
 namespace rivamo {
@@ -20,9 +21,7 @@ void Stap1(Glo& glo, Stores& stores, Platform& platform);
 struct HerindelUitkomst {
   bool Goed = false;         // the source is well-formed and laid out in full
   bool Geannuleerd = false;  // the user cancelled
-  std::uint64_t Regel = 0;   // else where the parser stopped, and why
-  std::uint64_t Kolom = 0;
-  std::string Reden;
+  XmlFout Fout;              // else where the parser stopped, and why
 };
 // Lays the file out anew, one element per line as the planner writes it, for the reader.
 HerindelUitkomst Herindelen(Glo& glo, Stores& stores, Platform& platform);
@@ -42,8 +41,13 @@ std::string Stap1Tekst(const Glo& glo);
 // `GLO:Indeling` read as a number.
 int IndelingGetal(const std::string& indeling);
 
-// Reports a store's write error once per run and remembers that the new file is broken.
-void MeldSchrijfFout(Glo& glo, Platform& platform, int fout);
+// Reports a store's write error once per run, naming the file, and remembers that the run must
+// end.
+void MeldSchrijfFout(Glo& glo, Platform& platform, int fout, const std::string& bestand);
+
+// Runs a pass through the platform's display. False when the user cancelled it: the pass ended
+// neither by itself nor by a stop of its own.
+bool DraaiTotEinde(Platform& platform, Pass& pass, const PassTeksten& teksten);
 
 // The filter's mark for the closing lines of a kept point that are followed by dropped points:
 // the writer writes them after those points' route-following points.

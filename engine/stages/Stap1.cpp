@@ -33,7 +33,7 @@ void Stap1(Glo& glo, Stores& stores, Platform& platform) {
   });
 
   import2.Close();
-  MeldSchrijfFout(glo, platform, gegevens.Close());
+  MeldSchrijfFout(glo, platform, gegevens.Close(), stores.WerkBestand);
 }
 
 }  // namespace rivamo

@@ -10,6 +10,7 @@
 
 #include "engine/Tekst.h"
 #include "engine/stores/StoreFout.h"
+#include "engine/stores/VeiligBestand.h"
 
 namespace rivamo {
 
@@ -138,10 +139,14 @@ Gegevens::~Gegevens() {
   Close();
 }
 
+std::vector<std::string> Gegevens::WerkBestanden(const std::string& bestand) {
+  return {bestand, Schaduw(bestand), Herindeling(bestand)};
+}
+
 void Gegevens::Verwijder(const std::string& bestand) {
-  std::remove(bestand.c_str());
-  std::remove((bestand + ".new").c_str());
-  std::remove(Herindeling(bestand).c_str());
+  for (const std::string& pad : WerkBestanden(bestand)) {
+    VerwijderEigen(pad);
+  }
 }
 
 void Gegevens::Fout(int fout) {
@@ -164,12 +169,16 @@ void Gegevens::Open(Modus modus) {
   Close();
   modus_ = modus;
   fout_ = 0;
+  vol_ = false;
   aantal_ = 0;
   gelezen_ = 0;
   huidig_ = Huidig::Geen;
   schrijfLengte_ = 0;
   ongewijzigdLengte_ = 0;
-  fd_ = ::open(bestand_.c_str(), modus == Modus::Toevoegen ? O_RDWR : O_RDONLY);
+  fd_ = OpenEigen(bestand_, modus == Modus::Toevoegen);
+  if (fd_ < 0 && errno == EEXIST) {
+    throw VreemdBestandFout(bestand_);
+  }
   if (fd_ < 0 && errno != ENOENT) {
     throw OpenFout(bestand_, errno);
   }
@@ -177,13 +186,9 @@ void Gegevens::Open(Modus modus) {
     // A work file that is not ours (or was cut short) holds no rows we can use.
     ::close(fd_);
     fd_ = -1;
-    std::remove(bestand_.c_str());
   }
   if (fd_ < 0) {
-    fd_ = ::open(bestand_.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0666);
-    if (fd_ < 0) {
-      throw AanmaakFout(bestand_, errno);
-    }
+    fd_ = MaakWerkBestand(bestand_);
     aantal_ = 0;
     SchrijfKop(fd_);
   }
@@ -196,12 +201,12 @@ void Gegevens::Open(Modus modus) {
   }
   lezer_.Start(fd_, kKopGrootte, kBuffer);
   if (modus == Modus::Bijwerken) {
-    nieuwFd_ = ::open(Schaduw().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (nieuwFd_ < 0) {
-      const int fout = errno;
+    try {
+      nieuwFd_ = MaakWerkBestand(Schaduw(bestand_));
+    } catch (const StoreFout&) {
       ::close(fd_);
       fd_ = -1;
-      throw AanmaakFout(bestand_, fout);
+      throw;
     }
     schrijfFd_ = nieuwFd_;
     schrijfPositie_ = kKopGrootte;
@@ -235,10 +240,10 @@ int Gegevens::Close() {
     if (fout_ == 0) {
       std::remove(bestand_.c_str());
     }
-    if (fout_ == 0 && std::rename(Schaduw().c_str(), bestand_.c_str()) != 0) {
+    if (fout_ == 0 && std::rename(Schaduw(bestand_).c_str(), bestand_.c_str()) != 0) {
       fout_ = errno;
     }
-    std::remove(Schaduw().c_str());
+    std::remove(Schaduw(bestand_).c_str());
   }
   return fout_;
 }
@@ -315,6 +320,10 @@ void Gegevens::Voegtoe(GegevensRij& rij) {
 std::uint32_t Gegevens::Voegtoe(std::string_view tekst, std::uint8_t verwijderen,
                                 std::string_view staart) {
   if (fd_ < 0 || modus_ != Modus::Toevoegen) {
+    return 0;
+  }
+  if (aantal_ >= maxRijen_) {
+    vol_ = true;
     return 0;
   }
   MaakRuimte();

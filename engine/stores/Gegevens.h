@@ -60,7 +60,18 @@ class Gegevens {
   std::uint32_t Aantal() const { return aantal_; }
   std::uint32_t Gelezen() const { return gelezen_; }
 
-  // Deletes the work file and the file laid out anew beside it; a missing file is no error.
+  // Rows beyond `max` are refused (`Vol`): row numbers must stay unique.
+  void Begrens(std::uint32_t max) { maxRijen_ = max; }
+  // A row was refused because the table holds as many as it may.
+  bool Vol() const { return vol_; }
+  // The first write error of this opening (an errno value), 0 when none.
+  int Fout() const { return fout_; }
+
+  // The work file and the files kept beside it: the table being written anew and the GPX file
+  // laid out anew.
+  static std::vector<std::string> WerkBestanden(const std::string& bestand);
+  // Deletes the work files of this user; a missing file is no error, a link or a file of another
+  // user is left alone (and refused when the table is opened).
   static void Verwijder(const std::string& bestand = "Rivamo.tmp");
   // Where a GPX file laid out anew is kept for the reader, beside the work file.
   static std::string Herindeling(const std::string& bestand) { return bestand + ".gpx"; }
@@ -93,7 +104,7 @@ class Gegevens {
   void Leeg();
   void SchrijfKop(int fd);
   void Fout(int fout);
-  std::string Schaduw() const { return bestand_ + ".new"; }
+  static std::string Schaduw(const std::string& bestand) { return bestand + ".new"; }
 
   std::string bestand_;
   Modus modus_ = Modus::Lezen;
@@ -114,6 +125,8 @@ class Gegevens {
   const char* ongewijzigd_ = nullptr;
   std::size_t ongewijzigdLengte_ = 0;
   int fout_ = 0;
+  std::uint32_t maxRijen_ = 0xFFFFFFFFu;
+  bool vol_ = false;
 };
 
 }  // namespace rivamo

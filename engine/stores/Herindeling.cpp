@@ -18,6 +18,8 @@
 #include "engine/stores/Buffer.h"
 #include "engine/stores/LineFile.h"
 #include "engine/stores/StoreFout.h"
+#include "engine/stores/VeiligBestand.h"
+#include "engine/stores/Xml.h"
 
 namespace rivamo {
 
@@ -109,39 +111,6 @@ void Ontsnap(std::string_view tekst, bool attribuut, Uit&& uit) {
     begin = i + 1;
   }
   uit(tekst.substr(begin));
-}
-
-// Windows programs write windows-1252, which expat does not know: it differs from ISO-8859-1 in
-// 0x80-0x9F only. The five bytes Windows leaves undefined there stay the control characters of
-// the same number, as Windows itself converts them.
-constexpr int kWindows1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-bool GelijkZonderKast(const char* a, std::string_view b) {
-  std::size_t i = 0;
-  for (; a[i] != '\0' && i < b.size(); ++i) {
-    const char x = (a[i] >= 'A' && a[i] <= 'Z') ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
-    if (x != b[i]) {
-      return false;
-    }
-  }
-  return a[i] == '\0' && i == b.size();
-}
-
-int OnbekendeCodering(void* /*data*/, const XML_Char* naam, XML_Encoding* info) {
-  if (!GelijkZonderKast(naam, "windows-1252") && !GelijkZonderKast(naam, "cp1252") &&
-      !GelijkZonderKast(naam, "x-cp1252")) {
-    return XML_STATUS_ERROR;
-  }
-  for (int i = 0; i < 256; ++i) {
-    info->map[i] = (i >= 0x80 && i < 0xA0) ? kWindows1252[i - 0x80] : i;
-  }
-  info->data = nullptr;
-  info->convert = nullptr;
-  info->release = nullptr;
-  return XML_STATUS_OK;
 }
 
 }  // namespace
@@ -537,14 +506,7 @@ void Herindeling::Open(const std::string& bron, const std::string& doel) {
   staat->grootte = (fstat(fileno(staat->bron), &st) == 0 && S_ISREG(st.st_mode))
                        ? static_cast<std::uint64_t>(st.st_size)
                        : 0;
-  int vlaggen = O_WRONLY | O_CREAT | O_TRUNC;
-#ifdef O_BINARY
-  vlaggen |= O_BINARY;  // CR LF as written, not doubled
-#endif
-  staat->doel = ::open(doel.c_str(), vlaggen, 0666);
-  if (staat->doel < 0) {
-    throw AanmaakFout(doel, errno);
-  }
+  staat->doel = MaakWerkBestand(doel);
   staat->uit.resize(kSchrijfBuffer);
 
   staat->parser = XML_ParserCreateNS(nullptr, kScheiding);
@@ -652,6 +614,10 @@ std::uint64_t Herindeling::FoutKolom() const {
 const std::string& Herindeling::FoutReden() const {
   static const std::string kGeen;
   return staat_ ? staat_->foutReden : kGeen;
+}
+
+int Herindeling::Fout() const {
+  return staat_ ? staat_->schrijfFout : 0;
 }
 
 int Herindeling::Close() {

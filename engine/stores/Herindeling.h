@@ -30,6 +30,8 @@ class Herindeling {
   std::uint64_t FoutRegel() const;       // 1-based, as in the source
   std::uint64_t FoutKolom() const;       // 1-based
   const std::string& FoutReden() const;  // expat's text, "mismatched tag" say
+  // The first write error so far (an errno value), 0 when none.
+  int Fout() const;
   // Writes what is held back and closes both files. Returns the first write error (an errno
   // value), 0 when none.
   int Close();

@@ -311,16 +311,11 @@ LineWriter::~LineWriter() {
   Close();
 }
 
-void LineWriter::Open(const std::string& pad) {
+void LineWriter::Open(NieuwBestand& bestand) {
   Close();
   fout_ = 0;
-  struct stat st {};
-  const bool bestond = ::stat(pad.c_str(), &st) == 0;
-  fd_ = ::open(pad.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0666);
-  if (fd_ < 0) {
-    const int fout = errno;
-    throw bestond ? OpenFout(pad, fout) : AanmaakFout(pad, fout);
-  }
+  fd_ = bestand.Open();
+  bestand_ = &bestand;
   buffer_.resize(kSchrijfBuffer + kRegelBreedte + 2);
   lengte_ = 0;
 }
@@ -369,19 +364,20 @@ int SchrijfAlles(int fd, const char* data, std::size_t over) {
 }
 
 void LineWriter::Schrijf(const char* data, std::size_t over) {
-  const int fout = SchrijfAlles(fd_, data, over);
+  if (fout_ != 0) {
+    return;  // the file is broken already; it will not be put in place
+  }
+  fout_ = SchrijfAlles(fd_, data, over);
   if (fout_ == 0) {
-    fout_ = fout;
+    bestand_->Geschreven(over);
   }
 }
 
 int LineWriter::Close() {
   if (fd_ >= 0) {
     Leeg();
-    if (::close(fd_) != 0 && fout_ == 0) {
-      fout_ = errno != 0 ? errno : EIO;
-    }
-    fd_ = -1;
+    fd_ = -1;  // the new file stays open for the next writer
+    bestand_ = nullptr;
   }
   return fout_;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/Tekst.h"
 #include "engine/stores/Buffer.h"
+#include "engine/stores/NieuwBestand.h"
 
 namespace rivamo {
 
@@ -82,7 +83,7 @@ class LineReader {
 int SchrijfAlles(int fd, const char* data, std::size_t lengte);
 
 // Writes the new file: each record without its trailing blanks, then carriage return and line
-// feed, after what the file already holds.
+// feed, after what the writers before it wrote.
 class LineWriter {
  public:
   LineWriter() = default;
@@ -90,16 +91,19 @@ class LineWriter {
   LineWriter(const LineWriter&) = delete;
   LineWriter& operator=(const LineWriter&) = delete;
 
-  // Creates the file when missing; throws StoreFout when it cannot.
-  void Open(const std::string& pad);
+  // Makes the new file at the first writer's open; throws StoreFout when it cannot.
+  void Open(NieuwBestand& bestand);
   void Voegtoe(std::string_view tekst);
   // Writes what is held back. Returns the first write error (an errno value), 0 when none.
   int Close();
+  // The first write error so far: the writer's pass ends there.
+  int Fout() const { return fout_; }
 
  private:
   void Leeg();
   void Schrijf(const char* data, std::size_t lengte);
 
+  NieuwBestand* bestand_ = nullptr;
   int fd_ = -1;
   Buffer buffer_;  // held back until a buffer's worth has gathered
   std::size_t lengte_ = 0;

@@ -25,7 +25,11 @@ std::string FoutTekst(int fout);
 // The table layer's own reports are in Dutch whatever the language.
 StoreFout OpenFout(const std::string& bestand, int fout);
 StoreFout AanmaakFout(const std::string& bestand, int fout);
+// A work file's place is taken by a link or by a file of another user: it is neither followed nor
+// overwritten.
+StoreFout VreemdBestandFout(const std::string& bestand);
 Bericht DubbeleKeyBericht(const std::string& key);
-Bericht RecordToevoegenBericht(int fout);
+// A record could not be written to `bestand`; the file is named on a line of its own.
+Bericht RecordToevoegenBericht(int fout, const std::string& bestand);
 
 }  // namespace rivamo

@@ -2,19 +2,23 @@
 
 #include <string>
 
+#include "engine/stores/Stores.h"
+
 namespace rivamo {
 
 // Holds the folder of the work file for one conversion, so two runs started in the same folder
 // take turns instead of sharing "Rivamo.tmp". The second waits until the first lets go; a run
-// that was killed lets go with its process.
+// that was killed lets go with its process. While it is held, the work files are this run's, and
+// an interruption removes them.
 class WerkSlot {
  public:
-  explicit WerkSlot(const std::string& werkBestand);
+  explicit WerkSlot(Stores& stores);
   ~WerkSlot();
   WerkSlot(const WerkSlot&) = delete;
   WerkSlot& operator=(const WerkSlot&) = delete;
 
  private:
+  Stores& stores_;
   int fd_ = -1;
 };
 

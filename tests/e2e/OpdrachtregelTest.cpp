@@ -256,13 +256,13 @@ TEST_P(Opdrachtregel, ExitStatusMessageAndFiles) {
 INSTANTIATE_TEST_SUITE_P(Gevallen, Opdrachtregel, testing::ValuesIn(Gevallen()),
                          [](const testing::TestParamInfo<Geval>& info) { return info.param.naam; });
 
-TEST(OpdrachtregelMislukt, OlderOutputOfThatNameIsGone) {
+TEST(OpdrachtregelMislukt, OlderOutputOfThatNameStays) {
   TijdelijkeMap map;
   SchrijfBestand(map / "route.gpx", VierRegels());
   SchrijfBestand(map / "route Rivamoged.gpx", "an older conversion");
   const Afloop afloop = Draai(map.Pad(), {"route.gpx"});
   EXPECT_EQ(afloop.code, 1);
-  EXPECT_FALSE(fs::exists(map / "route Rivamoged.gpx"));
+  EXPECT_EQ(LeesBestand(map / "route Rivamoged.gpx"), "an older conversion");
 }
 
 }  // namespace

@@ -63,7 +63,9 @@ std::vector<Geval> Gevallen() {
       {"EmptyFile", "r.gpx", "", {"r.gpx"}, 1, "Geen records", ""},
       {"OneLine", "r.gpx", "<gpx>", {"r.gpx"}, 1, kMislukt, ""},
       {"FourLines", "r.gpx", Regels(4), {"r.gpx"}, 1, kMislukt, ""},
-      {"FiveLines", "r.gpx", Regels(5), {"r.gpx"}, 0, "", ""},
+      // Five lines are enough to convert, but these are no XML: the new file would not be
+      // well-formed, so it is not made.
+      {"FiveLines", "r.gpx", Regels(5), {"r.gpx"}, 1, "zou niet welgevormd zijn", ""},
       {"NulBytesOnly", "r.gpx", std::string(5000, '\0'), {"r.gpx"}, 1, kMislukt, ""},
       {"FifoAsSource", "", "", {"pijp"}, 1, "De bron is geen gewoon bestand", ""},
       {"DeviceAsSource", "", "", {"/dev/zero", "out.gpx"}, 1, "De bron is geen gewoon bestand", ""},

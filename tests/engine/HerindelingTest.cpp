@@ -365,20 +365,23 @@ TEST(Herindeling, FilesThatCannotBeOpenedOrCreatedAreFatal) {
   EXPECT_EQ(herindeling.Close(), 0);
 }
 
-TEST(Herindeling, CloseReturnsTheFirstWriteError) {
-  std::FILE* vol = std::fopen("/dev/full", "wb");
-  if (vol == nullptr) {
-    GTEST_SKIP() << "no /dev/full";
-  }
-  std::fclose(vol);
+TEST(Herindeling, AWriteErrorEndsTheWorkAndCloseReturnsIt) {
   TijdelijkeMap map;
-  SchrijfBestand(map / "in.gpx", "<gpx/>");
-  Herindeling herindeling;
-  herindeling.Open(map.Pad("in.gpx"), "/dev/full");
-  while (herindeling.Volgende()) {
+  std::string bron = "<gpx>";
+  for (int i = 0; i < 20000; ++i) {
+    bron += "<wpt lat=\"1\" lon=\"2\"><name>W</name></wpt>";
   }
-  EXPECT_TRUE(herindeling.Goed());
-  EXPECT_EQ(herindeling.Close(), ENOSPC);
+  SchrijfBestand(map / "in.gpx", bron + "</gpx>");
+  Herindeling herindeling;
+  {
+    const test::BestandsGrens grens(4096);
+    herindeling.Open(map.Pad("in.gpx"), map.Pad("uit.gpx"));
+    while (herindeling.Volgende() && herindeling.Fout() == 0) {
+    }
+    EXPECT_EQ(herindeling.Fout(), EFBIG);
+    EXPECT_EQ(herindeling.Close(), EFBIG);
+  }
+  EXPECT_LE(std::filesystem::file_size(map / "uit.gpx"), 4096u);
 }
 
 }  // namespace

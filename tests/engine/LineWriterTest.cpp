@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -14,9 +16,15 @@
 namespace rivamo {
 namespace {
 
-using test::LeesBestand;
-using test::SchrijfBestand;
 using test::TijdelijkeMap;
+
+// What the writers wrote so far, before the file is put in place.
+std::string Geschreven(NieuwBestand& bestand) {
+  const int fd = bestand.Open();
+  std::string uit(static_cast<std::size_t>(::lseek(fd, 0, SEEK_END)), '\0');
+  EXPECT_EQ(::pread(fd, uit.data(), uit.size(), 0), static_cast<ssize_t>(uit.size()));
+  return uit;
+}
 
 TEST(LineWriter, WritesTextWithoutTrailingBlanksThenCrLfAfterWhatIsThere) {
   struct Geval {
@@ -37,49 +45,49 @@ TEST(LineWriter, WritesTextWithoutTrailingBlanksThenCrLfAfterWhatIsThere) {
   };
 
   TijdelijkeMap map;
-  const std::string pad = map.Pad("out.gpx");
-  SchrijfBestand(pad, "old line\n");
-  std::string verwacht = "old line\n";
+  Opruimen opruimen;
+  NieuwBestand bestand(opruimen);
+  bestand.Begin(map.Pad("out.gpx"));
+  std::string verwacht;
 
   LineWriter schrijver;
-  schrijver.Open(pad);
+  schrijver.Open(bestand);
   for (const Geval& g : gevallen) {
     schrijver.Voegtoe(g.tekst);
     verwacht += g.regel;
   }
   EXPECT_EQ(schrijver.Close(), 0);
-  EXPECT_EQ(LeesBestand(pad), verwacht);
+  EXPECT_EQ(Geschreven(bestand), verwacht);
 
-  // A second session goes on after the first.
-  schrijver.Open(pad);
+  // The next writer goes on after the first.
+  schrijver.Open(bestand);
   schrijver.Voegtoe("</gpx>  ");
   EXPECT_EQ(schrijver.Close(), 0);
-  EXPECT_EQ(LeesBestand(pad), verwacht + "</gpx>\r\n");
+  EXPECT_EQ(Geschreven(bestand), verwacht + "</gpx>\r\n");
 }
 
-TEST(LineWriter, CreatesAMissingFile) {
-  TijdelijkeMap map;
-  const std::string pad = map.Pad("new.gpx");
+TEST(LineWriter, AWriteErrorStopsTheWritingAndIsKept) {
+  Opruimen opruimen;
+  NieuwBestand bestand(opruimen);
+  bestand.Begin("/dev/full");
   LineWriter schrijver;
-  schrijver.Open(pad);
-  schrijver.Voegtoe("<gpx>");
-  EXPECT_EQ(schrijver.Close(), 0);
-  EXPECT_EQ(LeesBestand(pad), "<gpx>\r\n");
-
-  // Opened and closed without records: an empty file.
-  const std::string leeg = map.Pad("empty.gpx");
-  schrijver.Open(leeg);
-  EXPECT_EQ(schrijver.Close(), 0);
-  ASSERT_TRUE(std::filesystem::exists(leeg));
-  EXPECT_EQ(std::filesystem::file_size(leeg), 0u);
+  schrijver.Open(bestand);
+  for (int i = 0; i < 200000 && schrijver.Fout() == 0; ++i) {
+    schrijver.Voegtoe("<trkpt/>");
+  }
+  EXPECT_EQ(schrijver.Fout(), ENOSPC);
+  EXPECT_EQ(schrijver.Close(), ENOSPC);
 }
 
 TEST(LineWriter, UncreatableFileIsFatal) {
   TijdelijkeMap map;
   const std::string pad = map.Pad("no folder/out.gpx");
+  Opruimen opruimen;
+  NieuwBestand bestand(opruimen);
+  bestand.Begin(pad);
   LineWriter schrijver;
   try {
-    schrijver.Open(pad);
+    schrijver.Open(bestand);
     ADD_FAILURE() << "no StoreFout";
   } catch (const StoreFout& fout) {
     EXPECT_EQ(fout.Melding().Titel, "Bestands aanmaak fout");

@@ -273,6 +273,15 @@ class Run : public testing::Test {
   TestPlatform platform;
 };
 
+// Lines of a well-formed file: a root and empty elements.
+std::string XmlRegels(int aantal) {
+  std::string uit = "<gpx>\r\n";
+  for (int i = 2; i < aantal; ++i) {
+    uit += "<line" + std::to_string(i) + "/>\r\n";
+  }
+  return uit + "</gpx>\r\n";
+}
+
 std::string Regels(int aantal, const char* einde = "\r\n") {
   std::string uit;
   for (int i = 1; i <= aantal; ++i) {
@@ -350,13 +359,13 @@ TEST_F(Run, FailureTextsPerFormAndLanguage) {
       ASSERT_EQ(platform.Titels(), std::vector<std::string>{geval.titel});
       EXPECT_NE(platform.berichten[0].Tekst.find(geval.deel), std::string::npos);
     }
-    EXPECT_FALSE(fs::exists(glo.Export));
+    EXPECT_EQ(LeesBestand(glo.Export), "older");  // kept: the run made no new file
     EXPECT_EQ(glo.Import.empty(), geval.vorm == Vorm::Venster);
   }
 }
 
 TEST_F(Run, StageWindowsInEnglishWithOriginalRoute) {
-  Bron(Regels(6));
+  Bron(XmlRegels(6));
   glo.Taal = "EN";
   glo.BeideRoutes = 1;
   EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Opdrachtregel), Uitkomst::Geconverteerd);
@@ -373,7 +382,7 @@ TEST_F(Run, StageWindowsInEnglishWithOriginalRoute) {
 }
 
 // A file on one line is laid out anew in a window of its own, then read again; one that is not
-// well-formed fails with the place and the parser's reason; Cancel there writes nothing.
+// well-formed fails with the place and the parser's reason; Cancel there puts no file in place.
 TEST_F(Run, LayingOutAnew) {
   const std::string eenRegel =
       "<?xml version=\"1.0\"?><gpx xmlns=\"http://www.topografix.com/GPX/1/1\"><wpt lat=\"1\" "
@@ -412,10 +421,10 @@ TEST_F(Run, LayingOutAnew) {
   platform.berichten.clear();
   platform.annuleerPass = 2;  // the laying out
   platform.annuleerNa = 0;
-  EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Opdrachtregel), Uitkomst::Mislukt);
+  EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Opdrachtregel), Uitkomst::Geannuleerd);
   EXPECT_EQ(platform.passen.size(), 2u);
-  EXPECT_TRUE(platform.berichten.empty());
-  EXPECT_FALSE(fs::exists(glo.Export));
+  EXPECT_EQ(platform.Titels(), std::vector<std::string>{"Cancelled"});
+  EXPECT_EQ(LeesBestand(glo.Export), "older");
   EXPECT_FALSE(fs::exists(Gegevens::Herindeling(stores.WerkBestand)));
 }
 
@@ -425,7 +434,7 @@ TEST_F(Run, StageLinesOfAListRunInDutch) {
   std::vector<std::string> regels;
   for (std::uint32_t nr = 1; nr <= 3; ++nr) {
     glo.BestandNr = nr;
-    Bron(Regels(6));
+    Bron(XmlRegels(6));
     platform.passen.clear();
     Converteren(glo, stores, platform, Vorm::Opdrachtregel);
     ASSERT_EQ(platform.passen.size(), 3u);  // no original-route copy
@@ -452,12 +461,25 @@ TEST_F(Run, CancelledFilterStillWritesTheFile) {
   EXPECT_NE(uit.find("</gpx>\r\n"), std::string::npos);
 }
 
-TEST_F(Run, ReaderCancelledEarlyFailsTheConversion) {
-  Bron(Regels(10));
-  platform.annuleerPass = 1;
-  platform.annuleerNa = 4;
-  EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Opdrachtregel), Uitkomst::Mislukt);
-  EXPECT_EQ(platform.Titels(), std::vector<std::string>{"FOUT"});
+// A cancelled reader or writer would leave the new file incomplete: none is put in place, and the
+// user is told so. A cancelled filter only leaves lines unrepaired (above).
+TEST_F(Run, CancelledReaderOrWriterPutsNoFileInPlace) {
+  const std::string bron = LeesBestand(fs::path(RIVAMO_FIXTURES) / "in" / "route-crlf.gpx");
+  for (const int pass : {1, 3}) {  // the reader, the writer
+    Bron(bron);
+    SchrijfBestand(glo.Export, "older");
+    platform.berichten.clear();
+    platform.passen.clear();
+    platform.annuleerPass = pass;
+    platform.annuleerNa = 4;
+    EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Opdrachtregel), Uitkomst::Geannuleerd);
+    ASSERT_EQ(platform.Titels(), std::vector<std::string>{"Geannuleerd"});
+    EXPECT_EQ(platform.berichten[0].Tekst,
+              "De conversie is geannuleerd; het nieuwe bestand is niet geschreven:|" + glo.Export);
+    EXPECT_EQ(LeesBestand(glo.Export), "older");
+    // The work file stays until the program ends; no other file is left.
+    EXPECT_EQ(Namen(map.Pad()), (std::set<std::string>{"Rivamo.tmp", "new.gpx", "route.gpx"}));
+  }
 }
 
 TEST_F(Run, OutputNamingTheSourceIsRefused) {

@@ -108,9 +108,9 @@ TEST(Voortgangsvenster, ListRunShowsEachStageWithItsFileNumberInBothLanguages) {
 }
 
 // Converts `bron` in window form, pressing Cancel after the first batch of the pass whose stage
-// line is `regel`.
+// line is `regel`; a cancelled writer is told in a message.
 std::string Converteer(const TijdelijkeMap& map, const std::string& bron, const std::string& regel,
-                       bool* geannuleerd) {
+                       bool* geannuleerd, Uitkomst verwacht = Uitkomst::Geconverteerd) {
   Glo glo;
   glo.Import = bron;
   glo.Export = map.Pad("uit.gpx");
@@ -128,12 +128,17 @@ std::string Converteer(const TijdelijkeMap& map, const std::string& bron, const 
       *geannuleerd = venster.Geannuleerd();
     };
   };
-  EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Venster), Uitkomst::Geconverteerd);
-  EXPECT_TRUE(platform.berichten.empty());
+  EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Venster), verwacht);
+  std::vector<std::string> titels;
+  for (const Bericht& bericht : platform.berichten) {
+    titels.push_back(bericht.Titel);
+  }
+  EXPECT_EQ(titels, verwacht == Uitkomst::Geannuleerd ? std::vector<std::string>{"Geannuleerd"}
+                                                      : std::vector<std::string>{});
   return LeesBestand(map / "uit.gpx");
 }
 
-TEST(Voortgangsvenster, CancelEndsOnlyThatPassAndTheFileIsWritten) {
+TEST(Voortgangsvenster, CancelEndsOnlyThatPassOrTheWholeWriting) {
   TijdelijkeMap map;
   SchrijfBestand(map / "lang.gpx", Route(300));
   bool geannuleerd = false;
@@ -141,12 +146,11 @@ TEST(Voortgangsvenster, CancelEndsOnlyThatPassAndTheFileIsWritten) {
   ASSERT_FALSE(geannuleerd);
   ASSERT_GT(heel.size(), 1000u);
 
-  // Cancelled while writing: the lines written so far are there.
-  const std::string deel = Converteer(map, map.Pad("lang.gpx"), "Aanmaken bestand", &geannuleerd);
+  // Cancelled while writing: the file of the last run stays as it was.
+  const std::string deel =
+      Converteer(map, map.Pad("lang.gpx"), "Aanmaken bestand", &geannuleerd, Uitkomst::Geannuleerd);
   EXPECT_TRUE(geannuleerd);
-  EXPECT_FALSE(deel.empty());
-  EXPECT_LT(deel.size(), heel.size());
-  EXPECT_EQ(heel.compare(0, deel.size(), deel), 0);
+  EXPECT_EQ(deel, heel);
 
   // Cancelled while filtering: the writer still writes the whole file.
   geannuleerd = false;

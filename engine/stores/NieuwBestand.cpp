@@ -1,0 +1,91 @@
+#include "engine/stores/NieuwBestand.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+
+#include "engine/stores/StoreFout.h"
+#include "engine/stores/VeiligBestand.h"
+
+namespace rivamo {
+
+NieuwBestand::~NieuwBestand() {
+  Verwijder();
+}
+
+void NieuwBestand::Begin(const std::string& doel) {
+  Verwijder();
+  doel_ = doel;
+}
+
+int NieuwBestand::Open() {
+  if (fd_ >= 0) {
+    return fd_;
+  }
+  lengte_ = 0;
+  struct stat st {};
+  if (::stat(doel_.c_str(), &st) == 0 && S_ISCHR(st.st_mode)) {
+    fd_ = ::open(doel_.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+      throw OpenFout(doel_, errno);
+    }
+    return fd_;
+  }
+  fd_ = MaakTijdelijk(MapVan(doel_), tijdelijk_);
+  if (fd_ < 0) {
+    const int fout = errno;
+    tijdelijk_.clear();
+    throw AanmaakFout(doel_, fout);
+  }
+  opruimen_.Voeg(tijdelijk_, doel_);
+  controle_.Start(fd_);
+  return fd_;
+}
+
+void NieuwBestand::Geschreven(std::size_t lengte) {
+  lengte_ += lengte;
+  if (!tijdelijk_.empty()) {
+    controle_.Geschreven(lengte_);
+  }
+}
+
+NieuwBestand::Afloop NieuwBestand::Plaats(XmlFout& fout, int& systeemFout) {
+  if (fd_ < 0) {
+    systeemFout = EBADF;
+    return Afloop::NietGeplaatst;
+  }
+  if (tijdelijk_.empty()) {
+    ::close(fd_);
+    fd_ = -1;
+    return Afloop::Geplaatst;
+  }
+  if (!controle_.Einde(fout)) {
+    Verwijder();
+    return Afloop::NietWelgevormd;
+  }
+  systeemFout = opruimen_.Hernoem(tijdelijk_, doel_);
+  if (systeemFout != 0) {
+    Verwijder();
+    return Afloop::NietGeplaatst;
+  }
+  tijdelijk_.clear();
+  ::close(fd_);
+  fd_ = -1;
+  return Afloop::Geplaatst;
+}
+
+void NieuwBestand::Verwijder() {
+  controle_.Stop();
+  if (!tijdelijk_.empty()) {
+    ::unlink(tijdelijk_.c_str());
+    opruimen_.Haal(tijdelijk_);
+    tijdelijk_.clear();
+  }
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+}
+
+}  // namespace rivamo

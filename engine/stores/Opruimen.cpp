@@ -1,0 +1,54 @@
+#include "engine/stores/Opruimen.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include "engine/stores/VeiligBestand.h"
+
+namespace rivamo {
+
+void Opruimen::Voeg(const std::string& pad, const std::string& doel) {
+  const std::lock_guard<std::mutex> slot(mutex_);
+  bestanden_.push_back({pad, doel});
+}
+
+void Opruimen::Weg(const std::string& pad) {
+  bestanden_.erase(std::remove_if(bestanden_.begin(), bestanden_.end(),
+                                  [&](const Bestand& b) { return b.pad == pad; }),
+                   bestanden_.end());
+}
+
+void Opruimen::Haal(const std::string& pad) {
+  const std::lock_guard<std::mutex> slot(mutex_);
+  Weg(pad);
+}
+
+int Opruimen::Hernoem(const std::string& van, const std::string& naar) {
+  const std::lock_guard<std::mutex> slot(mutex_);
+  if (std::rename(van.c_str(), naar.c_str()) != 0) {
+    return errno;
+  }
+  Weg(van);
+  return 0;
+}
+
+void Opruimen::Taal(const std::string& taal) {
+  const std::lock_guard<std::mutex> slot(mutex_);
+  taal_ = taal;
+}
+
+void Opruimen::Onderbreek(
+    const std::function<void(const std::string&, const std::vector<std::string>&)>& meld) {
+  mutex_.lock();  // never let go: the program ends
+  std::vector<std::string> doelen;
+  for (const Bestand& b : bestanden_) {
+    VerwijderEigen(b.pad);
+    if (!b.doel.empty()) {
+      doelen.push_back(b.doel);
+    }
+  }
+  meld(taal_, doelen);
+}
+
+}  // namespace rivamo
