@@ -1,23 +1,36 @@
 #include "platform/Ini.h"
 
-#include <cctype>
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <fstream>
-#include <iterator>
+#include <new>
 #include <optional>
+#include <stdexcept>
 #include <vector>
+
+#include "engine/stores/LineFile.h"
+#include "engine/stores/VeiligBestand.h"
 
 namespace rivamo {
 
 namespace {
+
+// Only the ASCII letters differ in case here, whatever the locale: names are compared once for
+// every line of the file.
+char Klein(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool ZelfdeNaam(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) {
     return false;
   }
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
+    if (Klein(a[i]) != Klein(b[i])) {
       return false;
     }
   }
@@ -35,29 +48,27 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-// One line of the file with its own line end, so a rewrite leaves it exactly as it was.
+// One line of the file: its text without the line end, where it begins and where the next one
+// begins. A rewrite copies everything around the lines it changes as it was.
 struct Regel {
-  std::string tekst;
-  std::string einde;
+  std::string_view tekst;
+  std::size_t begin = 0;
+  std::size_t volgende = 0;
+
+  std::size_t EindeTekst() const { return begin + tekst.size(); }
+  bool HeeftEinde() const { return volgende > EindeTekst(); }
 };
 
-std::vector<Regel> Regels(const std::string& inhoud) {
-  std::vector<Regel> regels;
-  std::size_t begin = 0;
-  while (begin < inhoud.size()) {
-    std::size_t lf = inhoud.find('\n', begin);
-    if (lf == std::string::npos) {
-      regels.push_back({inhoud.substr(begin), ""});
-      break;
-    }
-    std::size_t eind = lf;
-    if (eind > begin && inhoud[eind - 1] == '\r') {
-      --eind;
-    }
-    regels.push_back({inhoud.substr(begin, eind - begin), inhoud.substr(eind, lf + 1 - eind)});
-    begin = lf + 1;
+Regel RegelVanaf(std::string_view inhoud, std::size_t begin) {
+  const std::size_t lf = inhoud.find('\n', begin);
+  if (lf == std::string_view::npos) {
+    return {inhoud.substr(begin), begin, inhoud.size()};
   }
-  return regels;
+  std::size_t eind = lf;
+  if (eind > begin && inhoud[eind - 1] == '\r') {
+    --eind;
+  }
+  return {inhoud.substr(begin, eind - begin), begin, lf + 1};
 }
 
 // The section name of a "[name]" line.
@@ -88,62 +99,170 @@ bool Sleutel(std::string_view regel, std::string_view& key, std::string_view& wa
   return true;
 }
 
-std::optional<std::string> LeesInhoud(const std::filesystem::path& pad) {
-  std::ifstream in(pad, std::ios::binary);
-  if (!in) {
-    return std::nullopt;
-  }
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+bool IsKey(std::string_view regel, std::string_view key) {
+  std::string_view k;
+  std::string_view w;
+  return Sleutel(regel, k, w) && ZelfdeNaam(k, key);
 }
 
-// Finds the key's line: `sectieRegel` is the section's line (or -1), `keyRegel` the key's.
-void Zoek(const std::vector<Regel>& regels, std::string_view sectie, std::string_view key,
-          long& sectieRegel, long& keyRegel, long& laatsteInSectie) {
-  sectieRegel = keyRegel = laatsteInSectie = -1;
+// Where a key goes: the first section of the name, the key's line in it, and the section's last
+// line that is not blank (its own line when there is none).
+struct Plek {
+  bool sectie = false;
+  std::optional<Regel> key;
+  Regel laatste;
+};
+
+Plek Zoek(std::string_view inhoud, std::string_view sectie, std::string_view key) {
+  Plek plek;
   bool binnen = false;
-  for (std::size_t i = 0; i < regels.size(); ++i) {
-    if (const auto naam = Sectie(regels[i].tekst)) {
-      binnen = ZelfdeNaam(*naam, sectie) && sectieRegel < 0;
+  for (std::size_t begin = 0; begin < inhoud.size();) {
+    const Regel regel = RegelVanaf(inhoud, begin);
+    begin = regel.volgende;
+    if (const auto naam = Sectie(regel.tekst)) {
+      binnen = !plek.sectie && ZelfdeNaam(*naam, sectie);
       if (binnen) {
-        sectieRegel = laatsteInSectie = static_cast<long>(i);
+        plek.sectie = true;
+        plek.laatste = regel;
       }
       continue;
     }
     if (!binnen) {
       continue;
     }
-    std::string_view k;
-    std::string_view w;
-    if (!Trim(regels[i].tekst).empty()) {
-      laatsteInSectie = static_cast<long>(i);
+    if (IsKey(regel.tekst, key)) {
+      plek.key = regel;
+      break;
     }
-    if (Sleutel(regels[i].tekst, k, w) && ZelfdeNaam(k, key) && keyRegel < 0) {
-      keyRegel = static_cast<long>(i);
+    if (!Trim(regel.tekst).empty()) {
+      plek.laatste = regel;
     }
+  }
+  return plek;
+}
+
+// The part of the file that keys are looked for in: the whole lines within its first MiB.
+std::string_view Zoekdeel(std::string_view inhoud) {
+  if (inhoud.size() <= Ini::kLeesGrens) {
+    return inhoud;
+  }
+  const std::size_t lf = inhoud.rfind('\n', Ini::kLeesGrens - 1);
+  return inhoud.substr(0, lf == std::string_view::npos ? 0 : lf + 1);
+}
+
+enum class Staat { Ontbreekt, Gewoon, GeenGewoonBestand, Onleesbaar };
+
+// A file opened for reading, closed when it goes.
+class Geopend {
+ public:
+  explicit Geopend(const std::filesystem::path& pad) {
+    struct stat info {};
+    if (::stat(pad.c_str(), &info) != 0) {
+      const int fout = errno;
+      // A link that leads nowhere (or in a circle) is there, but it is no file.
+      struct stat link {};
+      if (::lstat(pad.c_str(), &link) == 0) {
+        staat_ = Staat::GeenGewoonBestand;
+      } else {
+        staat_ = (fout == ENOENT || fout == ENOTDIR) ? Staat::Ontbreekt : Staat::Onleesbaar;
+      }
+      return;
+    }
+    // Anything else is not even opened: opening a device may already do something.
+    if (!S_ISREG(info.st_mode)) {
+      staat_ = Staat::GeenGewoonBestand;
+      return;
+    }
+    // Without blocking and checked again once open: a FIFO put in its place meanwhile neither
+    // hangs the open nor gets read.
+    fd_ = ::open(pad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd_ < 0) {
+      staat_ = errno == ENOENT ? Staat::Ontbreekt : Staat::Onleesbaar;
+      return;
+    }
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+      staat_ = Staat::GeenGewoonBestand;
+      return;
+    }
+    staat_ = Staat::Gewoon;
+    grootte_ = static_cast<std::size_t>(info.st_size);
+  }
+  ~Geopend() {
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
+  }
+  Geopend(const Geopend&) = delete;
+  Geopend& operator=(const Geopend&) = delete;
+
+  Staat Soort() const { return staat_; }
+
+  // At most `grens` bytes from the start; false on a read error.
+  bool Lees(std::size_t grens, std::string& inhoud) const {
+    // Read straight into place, sized by the file; a file that grows meanwhile makes room.
+    inhoud.resize(std::min(grens, grootte_ + 1));
+    std::size_t gelezen = 0;
+    for (;;) {
+      if (gelezen == inhoud.size()) {
+        if (gelezen == grens) {
+          break;
+        }
+        inhoud.resize(std::min(grens, std::max(gelezen * 2, std::size_t{1} << 16)));
+      }
+      const ssize_t n = ::read(fd_, &inhoud[gelezen], inhoud.size() - gelezen);
+      if (n < 0 && errno == EINTR) {
+        continue;
+      }
+      if (n <= 0) {
+        inhoud.resize(gelezen);
+        return n == 0;
+      }
+      gelezen += static_cast<std::size_t>(n);
+    }
+    return true;
+  }
+
+ private:
+  Staat staat_ = Staat::Ontbreekt;
+  int fd_ = -1;
+  std::size_t grootte_ = 0;
+};
+
+// The whole file, or nothing when it is missing. False when it cannot be read or is no regular
+// file, so that it is left alone.
+bool LeesHeel(const std::filesystem::path& pad, std::string& inhoud) {
+  const Geopend bestand(pad);
+  if (bestand.Soort() == Staat::Ontbreekt) {
+    return true;
+  }
+  try {
+    return bestand.Soort() == Staat::Gewoon && bestand.Lees(inhoud.max_size(), inhoud);
+  } catch (const std::bad_alloc&) {
+    return false;  // too big to rewrite: left as it is
+  } catch (const std::length_error&) {
+    return false;
   }
 }
 
-bool SchrijfInhoud(const std::filesystem::path& pad, const std::vector<Regel>& regels) {
-  std::string inhoud;
-  for (const Regel& r : regels) {
-    inhoud += r.tekst + r.einde;
+bool SchrijfInhoud(const std::filesystem::path& pad, const std::vector<std::string_view>& delen) {
+  // Written beside the file under a name of its own and put in its place, so a failed write never
+  // leaves half a file, and a link planted in a shared folder is never written through.
+  std::string nieuw;
+  const int fd = MaakTijdelijk(MapVan(pad.string()), nieuw);
+  if (fd < 0) {
+    return false;
   }
-  // Written beside the file and put in its place, so a failed write never leaves half a file.
-  const std::filesystem::path nieuw = pad.string() + ".new";
-  {
-    std::ofstream uit(nieuw, std::ios::binary | std::ios::trunc);
-    uit << inhoud;
-    uit.flush();
-    if (!uit) {
-      std::error_code fout;
-      std::filesystem::remove(nieuw, fout);
-      return false;
+  int fout = 0;
+  for (const std::string_view deel : delen) {
+    if (fout == 0) {
+      fout = SchrijfAlles(fd, deel.data(), deel.size());
     }
   }
-  std::error_code fout;
-  std::filesystem::rename(nieuw, pad, fout);
-  if (fout) {
-    std::filesystem::remove(nieuw, fout);
+  if (::close(fd) != 0 && fout == 0) {
+    fout = errno;
+  }
+  if (fout != 0 || std::rename(nieuw.c_str(), pad.c_str()) != 0) {
+    ::unlink(nieuw.c_str());
     return false;
   }
   return true;
@@ -161,33 +280,46 @@ std::filesystem::path Ini::Pad() const {
   if (std::filesystem::is_regular_file(zoals, fout)) {
     return zoals;
   }
+  // Something else of the name is only found to be told about and left alone.
+  std::optional<std::filesystem::path> ander;
   for (std::filesystem::directory_iterator it(map_, fout), einde; !fout && it != einde;
        it.increment(fout)) {
-    const std::string naam = it->path().filename().string();
-    if (ZelfdeNaam(naam, naam_) && it->is_regular_file(fout)) {
+    if (!ZelfdeNaam(it->path().filename().string(), naam_)) {
+      continue;
+    }
+    std::error_code soort;
+    if (it->is_regular_file(soort)) {
       return it->path();
     }
+    if (!ander) {
+      ander = it->path();
+    }
   }
-  return zoals;
+  if (std::filesystem::exists(std::filesystem::symlink_status(zoals, fout))) {
+    return zoals;
+  }
+  return ander.value_or(zoals);
+}
+
+bool Ini::GeenGewoonBestand() const {
+  return Geopend(Pad()).Soort() == Staat::GeenGewoonBestand;
 }
 
 std::string Ini::Lees(std::string_view sectie, std::string_view key,
                       std::string_view standaard) const {
-  const std::optional<std::string> inhoud = LeesInhoud(Pad());
-  if (!inhoud) {
+  const Geopend bestand(Pad());
+  std::string inhoud;
+  // One byte past the limit tells whether the last line read is whole.
+  if (bestand.Soort() != Staat::Gewoon || !bestand.Lees(kLeesGrens + 1, inhoud)) {
     return std::string(standaard);
   }
-  const std::vector<Regel> regels = Regels(*inhoud);
-  long s = 0;
-  long k = 0;
-  long l = 0;
-  Zoek(regels, sectie, key, s, k, l);
-  if (k < 0) {
+  const Plek plek = Zoek(Zoekdeel(inhoud), sectie, key);
+  if (!plek.key) {
     return std::string(standaard);
   }
   std::string_view naam;
   std::string_view waarde;
-  Sleutel(regels[static_cast<std::size_t>(k)].tekst, naam, waarde);
+  Sleutel(plek.key->tekst, naam, waarde);
   waarde = Trim(waarde);
   if (waarde.size() >= 2 && (waarde.front() == '"' || waarde.front() == '\'') &&
       waarde.back() == waarde.front()) {
@@ -215,57 +347,62 @@ long Ini::LeesGetal(std::string_view sectie, std::string_view key, long standaar
 
 bool Ini::Schrijf(std::string_view sectie, std::string_view key, std::string_view waarde) {
   const std::filesystem::path pad = Pad();
-  std::vector<Regel> regels = Regels(LeesInhoud(pad).value_or(""));
-  const std::string einde =
-      (!regels.empty() && regels.front().einde == "\r\n") ? "\r\n" : std::string("\n");
-  const std::string nieuw = std::string(key) + "=" + std::string(waarde);
-  long s = 0;
-  long k = 0;
-  long laatste = 0;
-  Zoek(regels, sectie, key, s, k, laatste);
-  if (k >= 0) {
-    regels[static_cast<std::size_t>(k)].tekst = nieuw;
-  } else if (s >= 0) {
-    Regel& na = regels[static_cast<std::size_t>(laatste)];
-    if (na.einde.empty()) {
-      na.einde = einde;
-    }
-    regels.insert(regels.begin() + laatste + 1, Regel{nieuw, einde});
-  } else {
-    if (!regels.empty() && regels.back().einde.empty()) {
-      regels.back().einde = einde;
-    }
-    regels.push_back({"[" + std::string(sectie) + "]", einde});
-    regels.push_back({nieuw, einde});
+  std::string heel;
+  if (!LeesHeel(pad, heel)) {
+    return false;
   }
-  return SchrijfInhoud(pad, regels);
+  const std::string_view inhoud = heel;
+  // New lines end like the file's first line.
+  const Regel eerste = RegelVanaf(inhoud, 0);
+  const std::string_view einde =
+      eerste.volgende == eerste.EindeTekst() + 2 ? std::string_view("\r\n") : "\n";
+  const std::string nieuw = std::string(key) + "=" + std::string(waarde);
+  // Looked for in the part that reading looks in: a key's line past it is never read back.
+  const Plek plek = Zoek(Zoekdeel(inhoud), sectie, key);
+  if (plek.key) {
+    return SchrijfInhoud(
+        pad, {inhoud.substr(0, plek.key->begin), nieuw, inhoud.substr(plek.key->EindeTekst())});
+  }
+  if (plek.sectie) {
+    const Regel& na = plek.laatste;
+    return SchrijfInhoud(
+        pad, {inhoud.substr(0, na.volgende), na.HeeftEinde() ? std::string_view() : einde, nieuw,
+              einde, inhoud.substr(na.volgende)});
+  }
+  const bool open = !inhoud.empty() && inhoud.back() != '\n';
+  const std::string kop = "[" + std::string(sectie) + "]";
+  return SchrijfInhoud(pad, {inhoud, open ? einde : std::string_view(), kop, einde, nieuw, einde});
 }
 
 bool Ini::Verwijder(std::string_view sectie, std::string_view key) {
   const std::filesystem::path pad = Pad();
-  const std::optional<std::string> inhoud = LeesInhoud(pad);
-  if (!inhoud) {
-    return true;
+  std::string heel;
+  if (!LeesHeel(pad, heel)) {
+    return false;
   }
   // Every line of the key goes, in every section of that name: afterwards the file holds none.
-  std::vector<Regel> regels = Regels(*inhoud);
-  const std::size_t voor = regels.size();
+  // The lines that stay move up in place, so a file of many such lines costs one pass.
+  const std::string_view inhoud = heel;
+  std::size_t vanaf = 0;  // the first line kept since the last one that went
+  std::size_t tot = 0;    // the end of what is kept, at the front
+  bool weg = false;
   bool binnen = false;
-  for (std::size_t i = 0; i < regels.size();) {
-    if (const auto naam = Sectie(regels[i].tekst)) {
+  for (std::size_t begin = 0; begin < inhoud.size();) {
+    const Regel regel = RegelVanaf(inhoud, begin);
+    begin = regel.volgende;
+    if (const auto naam = Sectie(regel.tekst)) {
       binnen = ZelfdeNaam(*naam, sectie);
-      ++i;
-      continue;
-    }
-    std::string_view k;
-    std::string_view w;
-    if (binnen && Sleutel(regels[i].tekst, k, w) && ZelfdeNaam(k, key)) {
-      regels.erase(regels.begin() + static_cast<long>(i));
-    } else {
-      ++i;
+    } else if (binnen && IsKey(regel.tekst, key)) {
+      std::char_traits<char>::move(&heel[tot], &heel[vanaf], regel.begin - vanaf);
+      tot += regel.begin - vanaf;
+      vanaf = regel.volgende;
+      weg = true;
     }
   }
-  return regels.size() == voor || SchrijfInhoud(pad, regels);
+  if (!weg) {
+    return true;
+  }
+  return SchrijfInhoud(pad, {inhoud.substr(0, tot), inhoud.substr(vanaf)});
 }
 
 }  // namespace rivamo

@@ -9,10 +9,15 @@ namespace rivamo {
 
 // A private-profile (INI) file: sections in square brackets, key=value lines. Section and key
 // names match without regard to letter case. Writing changes only the one line it is about; every
-// other line, comment and section stays as it was, byte for byte.
+// other line, comment and section stays as it was, byte for byte. Only a regular file (or a link
+// to one) is read or written: a folder, a FIFO or a device of that name counts as no file when
+// read and is never written.
 class Ini {
  public:
   static constexpr std::size_t kWaardeBreedte = 1023;
+  // Keys are looked for in the whole lines within the file's first MiB: a settings file holds a
+  // few hundred bytes, and a huge one must not cost the start its time and memory.
+  static constexpr std::size_t kLeesGrens = std::size_t{1} << 20;
 
   // The file of that name in `map`, whatever the letter case of an existing file's name.
   explicit Ini(std::string naam = "Rivamo.INI", std::filesystem::path map = ".");
@@ -22,12 +27,17 @@ class Ini {
   std::string Lees(std::string_view sectie, std::string_view key, std::string_view standaard) const;
   // A whole number as the value's leading digits read it; text that is no number reads 0.
   long LeesGetal(std::string_view sectie, std::string_view key, long standaard) const;
-  // Creates the file and the section when missing. False when the file cannot be written.
+  // Creates the file and the section when missing. False when the file cannot be read or
+  // written, or is no regular file.
   bool Schrijf(std::string_view sectie, std::string_view key, std::string_view waarde);
+  // Removes every line of the key in every section of that name, in the whole file.
   bool Verwijder(std::string_view sectie, std::string_view key);
 
-  // The file's path as it is found now.
+  // The file's path as it is found now: a regular file of the name in any letter case first.
   std::filesystem::path Pad() const;
+  // Whether something of the name is there that is no regular file (a folder, a FIFO, a device,
+  // a link to one or a link that leads nowhere), so that it is neither read nor written.
+  bool GeenGewoonBestand() const;
 
  private:
   std::string naam_;

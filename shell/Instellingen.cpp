@@ -29,7 +29,13 @@ std::string Kaal(const std::string& tekst) {
 
 }  // namespace
 
-void LeesInstellingen(Glo& glo, const Ini& ini, Platform& platform) {
+void LeesInstellingen(Glo& glo, const Ini& ini, Platform& platform, std::ostream& meldingen) {
+  if (ini.GeenGewoonBestand()) {
+    // The language is not known yet: both, on one line.
+    const std::string pad = ini.Pad().lexically_normal().string();
+    meldingen << "rivamo: " << pad << " is geen gewoon bestand en wordt niet gelezen / " << pad
+              << " is not a regular file and is not read\n";
+  }
   glo.ProgrammaNaam = Tekst(ini, "ProgramName", "", 25);
   glo.LaatsteMap = Tekst(ini, "LastDirectory", "", 255);
   glo.TrackUit = Vlag(ini, "NoTracks");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iostream>
+
 #include "engine/Glo.h"
 #include "platform/Ini.h"
 #include "platform/Platform.h"
@@ -10,8 +12,10 @@ namespace rivamo {
 inline constexpr const char* kSectie = "MAIN";
 
 // Reads every key once into the globals, asks for the language on a first start (`KiesTaal`)
-// and corrects what is missing or unknown.
-void LeesInstellingen(Glo& glo, const Ini& ini, Platform& platform);
+// and corrects what is missing or unknown. A settings file that is there but is no regular file is
+// read as none, which `meldingen` is told once.
+void LeesInstellingen(Glo& glo, const Ini& ini, Platform& platform,
+                      std::ostream& meldingen = std::cerr);
 // `LastDirectory`, written the moment a GPX file is chosen.
 void SchrijfLaatsteMap(const Glo& glo, Ini& ini);
 // Every other key, when the main window closes; the obsolete `ConversionFrom` goes.

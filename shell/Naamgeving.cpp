@@ -8,9 +8,14 @@ namespace rivamo {
 
 namespace {
 
-// The characters before the first ".gpx", in any letter case; all of them when there is none.
-std::string VoorGpx(const std::string& tekst) {
-  return tekst.substr(0, KleineLetters(tekst).find(".gpx"));
+// The path up to the first ".gpx" (in any letter case) of the file's own name; all of it when the
+// name holds none. A folder named like "trips.gpx.d" is never cut: the new file would land in the
+// folder above it, over a file that has nothing to do with it.
+std::string VoorGpx(const std::string& pad) {
+  const std::size_t scheiding = pad.rfind(kPadScheiding);
+  const std::size_t begin = scheiding == std::string::npos ? 0 : scheiding + 1;
+  const std::size_t gpx = KleineLetters(std::string_view(pad).substr(begin)).find(".gpx");
+  return gpx == std::string::npos ? pad : pad.substr(0, begin + gpx);
 }
 
 std::string Map(const Glo& glo) {

@@ -7,9 +7,9 @@
 
 namespace rivamo {
 
-// The new file's name on the command line: the source path up to its first ".gpx" (in any letter
-// case), a blank and the default text. A source without ".gpx" keeps its whole path, so the new
-// name never names the source.
+// The new file's name on the command line: the source path up to the first ".gpx" (in any letter
+// case) of the file's own name, a blank and the default text. A name without ".gpx" keeps the
+// whole path, so the new name never names the source.
 std::string StandaardNaamOpdrachtregel(const std::string& import,
                                        const std::string& standaardNieuweNaam);
 

@@ -1,7 +1,9 @@
 #include "platform/Ini.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,96 @@ TEST(Ini, UnwritableFolderIsReportedNotFatal) {
   Ini ini("Rivamo.INI", "/nonexistent-folder-for-rivamo");
   EXPECT_FALSE(ini.Schrijf("MAIN", "Language", "NL"));
   EXPECT_EQ(ini.Lees("MAIN", "Language", "d"), "d");
+}
+
+// Whatever else carries the name is read as no file (at once, without waiting or filling memory)
+// and never written.
+TEST(Ini, NoRegularFileIsNeitherReadNorWritten) {
+  namespace fs = std::filesystem;
+  struct Rij {
+    const char* naam;
+    void (*maak)(const fs::path&);
+  };
+  const std::vector<Rij> rijen = {
+      {"Rivamo.INI", [](const fs::path& pad) { fs::create_directory(pad); }},
+      {"rivamo.ini", [](const fs::path& pad) { fs::create_directory(pad); }},
+      {"Rivamo.INI", [](const fs::path& pad) { ASSERT_EQ(::mkfifo(pad.c_str(), 0600), 0); }},
+      {"Rivamo.INI", [](const fs::path& pad) { fs::create_symlink("/dev/zero", pad); }},
+      {"Rivamo.INI", [](const fs::path& pad) { fs::create_symlink("nowhere.ini", pad); }},
+  };
+  for (const Rij& rij : rijen) {
+    TijdelijkeMap map;
+    const fs::path pad = map / rij.naam;
+    rij.maak(pad);
+    const fs::file_type soort = fs::symlink_status(pad).type();
+    Ini ini("Rivamo.INI", map.Pad());
+    EXPECT_TRUE(ini.GeenGewoonBestand()) << pad;
+    EXPECT_EQ(ini.Pad(), pad);
+    EXPECT_EQ(ini.Lees("MAIN", "Language", "d"), "d") << pad;
+    EXPECT_EQ(ini.LeesGetal("MAIN", "NoTracks", 7), 7) << pad;
+    EXPECT_FALSE(ini.Schrijf("MAIN", "Language", "NL")) << pad;
+    EXPECT_FALSE(ini.Verwijder("MAIN", "ConversionFrom")) << pad;
+    EXPECT_EQ(fs::symlink_status(pad).type(), soort) << pad;
+    std::vector<fs::path> inhoud;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(map.Pad())) {
+      inhoud.push_back(e.path());
+    }
+    EXPECT_EQ(inhoud, std::vector<fs::path>{pad}) << pad;
+  }
+}
+
+TEST(Ini, LinkToARegularFileIsRead) {
+  TijdelijkeMap map;
+  SchrijfBestand(map / "echt.ini", "[MAIN]\nLanguage=EN\n");
+  std::filesystem::create_symlink("echt.ini", map / "Rivamo.INI");
+  Ini ini("Rivamo.INI", map.Pad());
+  EXPECT_FALSE(ini.GeenGewoonBestand());
+  EXPECT_EQ(ini.Lees("MAIN", "Language", "d"), "EN");
+}
+
+// Keys are found in the whole lines of the first MiB only; writing keeps everything after it.
+TEST(Ini, KeysAreReadFromTheFirstMiB) {
+  TijdelijkeMap map;
+  const std::string kop = "[MAIN]\nVoor=1\n";
+  const std::string vulling(Ini::kLeesGrens - kop.size() - 4, ';');
+  // "Grens=3" begins within the first MiB and ends after it.
+  const std::string staart = "\nGrens=3\nNa=2\n[Other]\nA=1";
+  SchrijfBestand(map / "Rivamo.INI", kop + vulling + staart);
+  Ini ini("Rivamo.INI", map.Pad());
+  struct Rij {
+    const char* key;
+    const char* verwacht;
+  };
+  for (const Rij& rij : {Rij{"Voor", "1"}, Rij{"Grens", "d"}, Rij{"Na", "d"}}) {
+    EXPECT_EQ(ini.Lees("MAIN", rij.key, "d"), rij.verwacht) << rij.key;
+  }
+  EXPECT_EQ(ini.Lees("Other", "A", "d"), "d");
+  ASSERT_TRUE(ini.Schrijf("MAIN", "Voor", "9"));
+  EXPECT_EQ(LeesBestand(map / "Rivamo.INI"), "[MAIN]\nVoor=9\n" + vulling + staart);
+  // Deleting reaches the whole file.
+  ASSERT_TRUE(ini.Verwijder("MAIN", "Na"));
+  EXPECT_EQ(LeesBestand(map / "Rivamo.INI"),
+            "[MAIN]\nVoor=9\n" + vulling + "\nGrens=3\n[Other]\nA=1");
+}
+
+// Sixteen MB of lines of one key: read and deleted in one go through the file.
+TEST(Ini, BigFileReadAndDeletedInLinearTime) {
+  TijdelijkeMap map;
+  const std::string regel = "ConversionFrom=x\n";
+  std::string inhoud = "[MAIN]\nLanguage=EN\n";
+  inhoud.reserve((16u << 20) + 64);
+  while (inhoud.size() < (16u << 20)) {
+    inhoud += regel;
+  }
+  inhoud += "[Other]\nA=1\n";
+  SchrijfBestand(map / "Rivamo.INI", inhoud);
+  inhoud.clear();
+  inhoud.shrink_to_fit();
+  Ini ini("Rivamo.INI", map.Pad());
+  EXPECT_EQ(ini.Lees("MAIN", "Language", "d"), "EN");
+  EXPECT_EQ(ini.Lees("Other", "A", "d"), "d");
+  ASSERT_TRUE(ini.Verwijder("MAIN", "ConversionFrom"));
+  EXPECT_EQ(LeesBestand(map / "Rivamo.INI"), "[MAIN]\nLanguage=EN\n[Other]\nA=1\n");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,39 @@ TEST(Instellingen, WritingAllKeepsTheRestAndDropsConversionFrom) {
             "DifferentDir=0\nLocationNewFile=\n[Mine]\n; mine\nA=1\n");
   SchrijfLaatsteMap(glo, ini);
   EXPECT_EQ(ini.Lees("MAIN", "LastDirectory", ""), "/new");
+}
+
+// A folder of the settings file's name is read as no file, and told about once; a file or none
+// is not.
+TEST(Instellingen, NoRegularFileIsToldOnce) {
+  struct Rij {
+    const char* wat;
+    void (*maak)(const std::filesystem::path&);
+    bool gemeld;
+  };
+  const std::vector<Rij> rijen = {
+      {"folder", [](const std::filesystem::path& pad) { std::filesystem::create_directory(pad); },
+       true},
+      {"file", [](const std::filesystem::path& pad) { SchrijfBestand(pad, "[MAIN]\n"); }, false},
+      {"none", [](const std::filesystem::path&) {}, false},
+  };
+  for (const Rij& rij : rijen) {
+    TijdelijkeMap map;
+    rij.maak(map / "Rivamo.INI");
+    TestPlatform platform;
+    platform.taal = "EN";
+    std::ostringstream meldingen;
+    Glo glo;
+    LeesInstellingen(glo, Ini("Rivamo.INI", map.Pad()), platform, meldingen);
+    const std::string pad = map.Pad("Rivamo.INI");
+    EXPECT_EQ(meldingen.str(), rij.gemeld ? "rivamo: " + pad +
+                                                " is geen gewoon bestand en wordt niet gelezen / " +
+                                                pad + " is not a regular file and is not read\n"
+                                          : "")
+        << rij.wat;
+    EXPECT_EQ(platform.taalGevraagd, 1) << rij.wat;
+    EXPECT_EQ(glo.ProgrammaNaam, "TAVO Killer") << rij.wat;
+  }
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST(Naamgeving, DefaultNameInEitherFolder) {
       {"/Routes/Trip.GPX", 0, "Rivamoged.gpx", "", "/Routes/Trip Rivamoged.gpx"},
       {"/Routes/Trip.GPX", 1, "Rivamoged.gpx", "", "/Out/Trip Rivamoged.gpx"},
       {"/Routes/a.gpx.gpx", 0, "Rivamoged.gpx", "", "/Routes/a Rivamoged.gpx"},
-      {"/x.gpxdir/Trip.gpx", 0, "Rivamoged.gpx", "", "/x Rivamoged.gpx"},
+      {"/x.gpxdir/Trip.gpx", 0, "Rivamoged.gpx", "", "/x.gpxdir/Trip Rivamoged.gpx"},
       {"/x.gpxdir/Trip.gpx", 1, "Rivamoged.gpx", "", "/Out/Trip Rivamoged.gpx"},
       {"/Routes/Trip.gpx", 0, "Rivamoged", "", "/Routes/Trip Rivamoged"},
       {"/Routes/route.txt", 1, "Rivamoged.gpx", "", "/Out/route.txt Rivamoged.gpx"},
@@ -39,6 +39,31 @@ TEST(Naamgeving, DefaultNameInEitherFolder) {
     glo.Export = rij.vorige;
     StandaardNaam(glo);
     EXPECT_EQ(glo.Export, rij.verwacht) << rij.import;
+  }
+}
+
+// A ".gpx" in a folder name is no end of the name: the new file stays beside its source.
+TEST(Naamgeving, CutOnlyInTheFilesOwnName) {
+  struct Rij {
+    std::string import;
+    std::string voor;  // what stands before the default text
+  };
+  const std::vector<Rij> rijen = {
+      {"trips.gpx.d/route.gpx", "trips.gpx.d/route"},  // a folder named like a GPX file
+      {"/r/a.gpx.gpx", "/r/a"},                        // the name's first ".gpx"
+      {"C:/Routes/Trip.GPX", "C:/Routes/Trip"},        // in any letter case
+      {"dir.gpx/notes.txt", "dir.gpx/notes.txt"},      // none in the name: the whole path stays
+      {"/r/X.GPX.d/y.Gpx.bak", "/r/X.GPX.d/y"},        // a name that goes on after it
+  };
+  for (const Rij& rij : rijen) {
+    EXPECT_EQ(StandaardNaamOpdrachtregel(rij.import, "Rivamoged.gpx"), rij.voor + " Rivamoged.gpx")
+        << rij.import;
+    Glo glo;
+    glo.Import = rij.import;
+    glo.StandaardNieuweNaam = "Rivamoged.gpx";
+    StandaardNaam(glo);
+    EXPECT_EQ(glo.Export, rij.voor + " Rivamoged.gpx") << rij.import;
+    EXPECT_EQ(GenummerdeNaam(glo), rij.voor + " Rivamoged_1.gpx") << rij.import;
   }
 }
 

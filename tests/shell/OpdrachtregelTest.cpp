@@ -68,7 +68,7 @@ TEST(Woorden, DestinationAndOptionsApplied) {
 TEST(Naamgeving, CommandLineDefaultName) {
   EXPECT_EQ(StandaardNaamOpdrachtregel("/r/a.gpx.gpx", "Rivamoged.gpx"), "/r/a Rivamoged.gpx");
   EXPECT_EQ(StandaardNaamOpdrachtregel("/r/x.gpxdir/t.gpx", "Rivamoged.gpx"),
-            "/r/x Rivamoged.gpx");  // the cut falls inside the folder name
+            "/r/x.gpxdir/t Rivamoged.gpx");  // never cut inside a folder name
   EXPECT_EQ(StandaardNaamOpdrachtregel("/r/Trip.GpX", "Rivamoged   "), "/r/Trip Rivamoged");
   EXPECT_EQ(StandaardNaamOpdrachtregel("/r/route.txt", "Rivamoged.gpx"),
             "/r/route.txt Rivamoged.gpx");
