@@ -6,6 +6,7 @@
 #include "engine/Glo.h"
 #include "engine/stores/Stores.h"
 #include "platform/ConsolePlatform.h"
+#include "shell/Onderbreking.h"
 #include "shell/Opstarten.h"
 
 #ifdef RIVAMO_BUREAUBLAD
@@ -95,6 +96,8 @@ rivamo::BureaubladStart LaadBureaublad() {
 int main(int argc, char** argv) {
   rivamo::Glo glo;
   rivamo::Stores stores;
+  // Before any thread starts: an interruption then never leaves a half-written file.
+  const rivamo::Onderbreking onderbreking(stores.opruimen);
   // Taken before Qt sees the arguments: the words are the program's, as the shell passed them.
   const std::vector<std::string> woorden(argv + (argc > 0 ? 1 : 0), argv + argc);
 #ifdef RIVAMO_BUREAUBLAD

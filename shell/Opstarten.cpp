@@ -53,6 +53,7 @@ int Opstarten(Glo& glo, Stores& stores, Platform& platform,
     LeesWoorden(glo, woorden);
     // Read once at start; a command-line run and the options never write the settings.
     LeesInstellingen(glo, Ini(), platform);
+    stores.opruimen.Taal(glo.Taal);
     code = Verdeel(glo, stores, platform);
   } catch (const StoreFout& fout) {
     platform.Toon(fout.Melding());

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <atomic>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ struct DraaiOpties {
   // Run as the unprivileged user "nobody" when the tests run as root, so that file permissions
   // apply to the program as they do to a user.
   bool alsNiemand = false;
+  // No file may grow past this many bytes (0: no limit): a write beyond fails as on a full disk.
+  rlim_t maxBestand = 0;
 };
 
 struct Gestart {
@@ -47,6 +50,15 @@ inline Gestart Start(const std::filesystem::path& map, const std::vector<std::st
     }
     if (opties.alsNiemand && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
       ::_exit(126);
+    }
+    if (opties.maxBestand != 0) {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const struct rlimit grens = {opties.maxBestand, opties.maxBestand};
+      ::setrlimit(RLIMIT_FSIZE, &grens);
+    }
+    // As from an interactive shell, whatever the test runner ignores.
+    for (const int signaal : {SIGINT, SIGTERM, SIGHUP}) {
+      std::signal(signaal, SIG_DFL);
     }
     ::setenv("RIVAMO_UI", "console", 1);
     std::vector<char*> argv;
