@@ -88,15 +88,20 @@ int MaakWerkBestand(const std::string& pad) {
 }
 
 int OpenEigen(const std::string& pad, bool schrijven) {
+  struct stat st {};
+  if (::lstat(pad.c_str(), &st) != 0) {
+    return -1;
+  }
+  if (!IsEigen(st)) {
+    errno = EEXIST;  // a link, or what another user put there
+    return -1;
+  }
   const int fd =
       ::open(pad.c_str(), (schrijven ? O_RDWR : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    if (errno == ELOOP) {
-      errno = EEXIST;  // a link stands there
-    }
     return -1;
   }
-  struct stat st {};
+  // Checked again on what was opened: the name may have been replaced in between.
   if (::fstat(fd, &st) != 0 || !IsEigen(st)) {
     ::close(fd);
     errno = EEXIST;

@@ -482,6 +482,22 @@ TEST_F(Run, CancelledReaderOrWriterPutsNoFileInPlace) {
   }
 }
 
+// Row numbers are 32 bits wide: a file of more lines is refused, not cut. The limit is lowered
+// here, as no test can write four thousand million lines.
+TEST_F(Run, MoreLinesThanRowNumbersIsRefused) {
+  stores.MaxRegels = 10;
+  Bron(XmlRegels(10));
+  EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Opdrachtregel), Uitkomst::Geconverteerd);
+  Bron(XmlRegels(11));
+  SchrijfBestand(glo.Export, "older");
+  platform.berichten.clear();
+  EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Opdrachtregel), Uitkomst::Mislukt);
+  ASSERT_EQ(platform.Titels(), std::vector<std::string>{"FOUT"});
+  EXPECT_NE(platform.berichten[0].Tekst.find("||Het bestand heeft meer dan 10 regels;"),
+            std::string::npos);
+  EXPECT_EQ(LeesBestand(glo.Export), "older");
+}
+
 TEST_F(Run, OutputNamingTheSourceIsRefused) {
   const std::string bron = Regels(6);
   Bron(bron);

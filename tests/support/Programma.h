@@ -39,7 +39,10 @@ inline Gestart Start(const std::filesystem::path& map, const std::vector<std::st
                      const DraaiOpties& opties = {}) {
   static std::atomic<int> teller{0};
   const std::string nr = std::to_string(teller++);
-  Gestart gestart{-1, map / (".stdout" + nr), map / (".stderr" + nr)};
+  // Captured outside the folder, which may be full or read-only.
+  const std::filesystem::path vang =
+      std::filesystem::temp_directory_path() / ("rivamo-" + std::to_string(::getpid()) + "-" + nr);
+  Gestart gestart{-1, vang.string() + ".stdout", vang.string() + ".stderr"};
   gestart.pid = ::fork();
   if (gestart.pid == 0) {
     // No terminal on the input: the program must never wait for an answer in a test.

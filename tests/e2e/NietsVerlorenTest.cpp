@@ -1,0 +1,475 @@
+// Failures, interruptions and shared folders through the real program: whatever happens, no broken
+// or half-written file stands under the new name, a previous file of that name stays unless the
+// new one is complete, nothing is left behind, and the source is never changed.
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../gezond/Gezond.h"
+#include "../support/Bestanden.h"
+#include "../support/Programma.h"
+
+namespace rivamo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kFixtures = RIVAMO_FIXTURES;
+const char* const kVorig = "GOOD\n";  // the previous file of the new name
+
+std::string Route() {
+  return LeesBestand(kFixtures / "in" / "route-crlf.gpx");
+}
+
+// The route with a track of about `mb` MiB in the planner's layout, so that reading and writing
+// take a while.
+std::string GroteRoute(std::size_t mb) {
+  const std::string route = Route();
+  const std::size_t plek = route.find("    </trkseg>");
+  std::string uit = route.substr(0, plek);
+  const std::string punt =
+      "      <trkpt lat=\"52.1000\" lon=\"5.1000\">\r\n        <ele>1.0</ele>\r\n      "
+      "</trkpt>\r\n";
+  while (uit.size() < (mb << 20)) {
+    uit += punt;
+  }
+  return uit + route.substr(plek);
+}
+
+bool AlsRoot() {
+  return ::geteuid() == 0;
+}
+
+// The temporary new files in `map`.
+std::vector<fs::path> Tijdelijk(const fs::path& map) {
+  std::vector<fs::path> uit;
+  for (const auto& e : fs::directory_iterator(map)) {
+    if (e.path().filename().string().rfind(".rivamo-", 0) == 0) {
+      uit.push_back(e.path());
+    }
+  }
+  return uit;
+}
+
+// The program has ended (it is left to be waited for).
+bool Geeindigd(const Gestart& gestart) {
+  siginfo_t info{};
+  return ::waitid(P_PID, static_cast<id_t>(gestart.pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+         info.si_pid != 0;
+}
+
+// Waits until the program writes its new file (a temporary file in `map` that grows), or ends.
+bool WachtOpNieuwBestand(const Gestart& gestart, const fs::path& map) {
+  for (;;) {
+    for (const fs::path& pad : Tijdelijk(map)) {
+      std::error_code fout;
+      if (fs::file_size(pad, fout) > 0 && !fout) {
+        return true;
+      }
+    }
+    if (Geeindigd(gestart)) {
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+}
+
+// The same for the work file, once it holds more than `grootte` bytes: the reader is at work.
+bool WachtOpWerkBestand(const Gestart& gestart, const fs::path& pad, std::uintmax_t grootte) {
+  for (;;) {
+    std::error_code fout;
+    if (fs::file_size(pad, fout) > grootte && !fout) {
+      return true;
+    }
+    if (Geeindigd(gestart)) {
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+}
+
+// A small tmpfs for as long as it lives: a disk that is full after `grootte` bytes.
+class KleineSchijf {
+ public:
+  KleineSchijf(const fs::path& pad, const char* grootte) : pad_(pad) {
+    fs::create_directories(pad);
+    const std::string opties = std::string("size=") + grootte + ",mode=1777";
+    gekoppeld_ = ::mount("tmpfs", pad.c_str(), "tmpfs", 0, opties.c_str()) == 0;
+  }
+  ~KleineSchijf() {
+    if (gekoppeld_) {
+      ::umount(pad_.c_str());
+    }
+  }
+  bool Gekoppeld() const { return gekoppeld_; }
+  std::uintmax_t Gebruikt() const {
+    struct statvfs st {};
+    ::statvfs(pad_.c_str(), &st);
+    return static_cast<std::uintmax_t>(st.f_blocks - st.f_bfree) * st.f_frsize;
+  }
+
+ private:
+  fs::path pad_;
+  bool gekoppeld_ = false;
+};
+
+// One run that fails: the message says why, the previous file and the source stay as they were,
+// and no temporary or work file is left in either folder.
+struct Geval {
+  const char* naam;
+  std::function<void(const fs::path& map)> maak;  // writes the source "r.gpx" and more
+  std::vector<std::string> woorden;
+  DraaiOpties opties;
+  int code;
+  const char* foutBevat;
+  bool root = false;  // mounts a disk or needs another user
+};
+
+void PrintTo(const Geval& geval, std::ostream* os) {
+  *os << geval.naam;
+}
+
+const char* const kMislukt = "De conversie is niet gelukt.";
+
+void Bron(const fs::path& map, const std::string& inhoud) {
+  SchrijfBestand(map / "r.gpx", inhoud);
+}
+
+std::vector<Geval> Gevallen() {
+  const auto half = [](std::string tekst) { return tekst.substr(0, tekst.size() / 2); };
+  return {
+      {"SourceIsNoGpx",
+       [](const fs::path& m) { Bron(m, "just some notes\n"); },
+       {"r.gpx", "uit/out.gpx"},
+       {},
+       1,
+       kMislukt},
+      {"UnreadableSource",
+       [](const fs::path& m) {
+         Bron(m, Route());
+         fs::permissions(m / "r.gpx", fs::perms::none);
+       },
+       {"r.gpx", "uit/out.gpx"},
+       {true},
+       3,
+       "Bestands toegang fout"},
+      {"UnwritableCurrentFolder",
+       [](const fs::path& m) {
+         Bron(m, Route());
+         fs::permissions(m, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+       },
+       {"r.gpx", "uit/out.gpx"},
+       {true},
+       3,
+       "aanmaken Rivamo.tmp."},
+      // Every file may grow to 1 MiB only: the work file fills up while the source is read.
+      {"FullDisk",
+       [](const fs::path& m) { Bron(m, GroteRoute(4)); },
+       {"r.gpx", "uit/out.gpx"},
+       {false, 1 << 20},
+       1,
+       "Fout bij record toevoegen"},
+      {"SourceCutInATrack",
+       [=](const fs::path& m) { Bron(m, half(GroteRoute(1))); },
+       {"r.gpx", "uit/out.gpx"},
+       {},
+       1,
+       "zou niet welgevormd zijn"},
+      {"SourceCutInATrackWithoutTracks",
+       [=](const fs::path& m) { Bron(m, half(GroteRoute(1))); },
+       {"r.gpx", "uit/out.gpx", "Tracks=nee"},
+       {},
+       1,
+       "zou niet welgevormd zijn"},
+      {"SourceCutInTheRoute",
+       [=](const fs::path& m) { Bron(m, half(Route())); },
+       {"r.gpx", "uit/out.gpx"},
+       {},
+       1,
+       "zou niet welgevormd zijn"},
+      // A 2 MB disk for the new file: it fills up while the new file is written.
+      {"FullOutputDisk",
+       [](const fs::path& m) {
+         Bron(m, GroteRoute(8));
+         fs::remove_all(m / "uit");
+       },
+       {"r.gpx", "uit/out.gpx"},
+       {},
+       1,
+       "Bestand: uit/out.gpx",
+       true},
+  };
+}
+
+class NietsVerloren : public testing::TestWithParam<Geval> {};
+
+TEST_P(NietsVerloren, FailedRunKeepsThePreviousFileAndLeavesNothing) {
+  const Geval& geval = GetParam();
+  if (geval.root && !AlsRoot()) {
+    GTEST_SKIP() << "needs root";
+  }
+  TijdelijkeMap map;
+  fs::create_directories(map / "uit");
+  const bool vol = std::string(geval.naam) == "FullOutputDisk";
+  // A user running as "nobody" needs to reach the folders.
+  fs::permissions(map.Pad(), fs::perms::all);
+  fs::permissions(map / "uit", fs::perms::all);
+  geval.maak(map.Pad());
+  std::optional<KleineSchijf> schijf;
+  if (vol) {
+    schijf.emplace(map / "uit", "2m");
+    if (!schijf->Gekoppeld()) {
+      GTEST_SKIP() << "no tmpfs can be mounted here";
+    }
+  }
+  SchrijfBestand(map / "uit" / "out.gpx", kVorig);
+  const std::string bron = LeesBestand(map / "r.gpx");
+
+  const Afloop afloop = Draai(map.Pad(), geval.woorden, geval.opties);
+  fs::permissions(map.Pad(), fs::perms::all);
+  fs::permissions(map / "r.gpx", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(afloop.code, geval.code) << afloop.fout;
+  EXPECT_NE(afloop.fout.find(geval.foutBevat), std::string::npos) << afloop.fout;
+  EXPECT_EQ(LeesBestand(map / "uit" / "out.gpx"), kVorig);
+  EXPECT_EQ(LeesBestand(map / "r.gpx"), bron);
+  EXPECT_EQ(Namen(map / "uit"), std::set<std::string>{"out.gpx"});
+  EXPECT_EQ(Namen(map.Pad()), (std::set<std::string>{"r.gpx", "uit"}));
+  if (vol) {
+    EXPECT_LT(schijf->Gebruikt(), 64u << 10) << "the disk is freed again";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gevallen, NietsVerloren, testing::ValuesIn(Gevallen()),
+                         [](const testing::TestParamInfo<Geval>& info) { return info.param.naam; });
+
+// The current folder on a 2 MB disk: the work file fills it; no new file is made anywhere.
+TEST(NietsVerlorenSchijf, FullWorkFolder) {
+  if (!AlsRoot()) {
+    GTEST_SKIP() << "needs root";
+  }
+  TijdelijkeMap map;
+  KleineSchijf schijf(map / "werk", "2m");
+  if (!schijf.Gekoppeld()) {
+    GTEST_SKIP() << "no tmpfs can be mounted here";
+  }
+  Bron(map.Pad(), GroteRoute(8));
+  SchrijfBestand(map / "out.gpx", kVorig);
+  const Afloop afloop = Draai(map / "werk", {map.Pad("r.gpx"), map.Pad("out.gpx")});
+  EXPECT_EQ(afloop.code, 1) << afloop.fout;
+  EXPECT_NE(afloop.fout.find("Fout bij record toevoegen"), std::string::npos) << afloop.fout;
+  EXPECT_NE(afloop.fout.find("Bestand: Rivamo.tmp"), std::string::npos) << afloop.fout;
+  EXPECT_EQ(LeesBestand(map / "out.gpx"), kVorig);
+  EXPECT_EQ(Namen(map.Pad()), (std::set<std::string>{"out.gpx", "r.gpx", "werk"}));
+  EXPECT_TRUE(Namen(map / "werk").empty());
+}
+
+// A signal while the new file is being written: the run ends at once and cleanly, with the
+// status a shell gives a program ended by that signal.
+TEST(NietsVerlorenSignaal, InterruptedWhileWritingTheNewFile) {
+  struct Signaal {
+    int nummer;
+    const char* naam;
+  };
+  const std::string bron = GroteRoute(40);
+  for (const Signaal signaal :
+       {Signaal{SIGINT, "SIGINT"}, Signaal{SIGTERM, "SIGTERM"}, Signaal{SIGHUP, "SIGHUP"}}) {
+    TijdelijkeMap map;
+    Bron(map.Pad(), bron);
+    SchrijfBestand(map / "out.gpx", kVorig);
+    const Gestart gestart = Start(map.Pad(), {"r.gpx", "out.gpx"});
+    ASSERT_TRUE(WachtOpNieuwBestand(gestart, map.Pad())) << signaal.naam;
+    ::kill(gestart.pid, signaal.nummer);
+    const Afloop afloop = Wacht(gestart);
+    EXPECT_EQ(afloop.code, 128 + signaal.nummer) << afloop.fout;
+    EXPECT_NE(afloop.fout.find(std::string("Rivamo onderbroken (") + signaal.naam + ")"),
+              std::string::npos)
+        << afloop.fout;
+    EXPECT_NE(afloop.fout.find("niet geschreven: out.gpx"), std::string::npos) << afloop.fout;
+    EXPECT_EQ(LeesBestand(map / "out.gpx"), kVorig);
+    EXPECT_EQ(Namen(map.Pad()), (std::set<std::string>{"out.gpx", "r.gpx"}));
+    EXPECT_EQ(LeesBestand(map / "r.gpx"), bron);
+  }
+}
+
+// Nothing can clear up after kill -9; the next run removes what it left and converts.
+TEST(NietsVerlorenSignaal, TheRunAfterAKilledOneClearsUp) {
+  TijdelijkeMap map;
+  const std::string bron = GroteRoute(40);
+  Bron(map.Pad(), bron);
+  SchrijfBestand(map / "out.gpx", kVorig);
+  const Gestart gestart = Start(map.Pad(), {"r.gpx", "out.gpx"});
+  ASSERT_TRUE(WachtOpNieuwBestand(gestart, map.Pad()));
+  ::kill(gestart.pid, SIGKILL);
+  EXPECT_EQ(Wacht(gestart).code, 128 + SIGKILL);
+  EXPECT_EQ(LeesBestand(map / "out.gpx"), kVorig);
+  EXPECT_EQ(Tijdelijk(map.Pad()).size(), 1u);
+
+  const Afloop afloop = Draai(map.Pad(), {"r.gpx", "out.gpx"});
+  EXPECT_EQ(afloop.code, 0) << afloop.fout;
+  EXPECT_EQ(Namen(map.Pad()), (std::set<std::string>{"out.gpx", "r.gpx"}));
+  ASSERT_EQ(Draai(map.Pad(), {"r.gpx", "ongestoord.gpx"}).code, 0);
+  EXPECT_TRUE(LeesBestand(map / "out.gpx") == LeesBestand(map / "ongestoord.gpx"));
+}
+
+// A source changed while it is read gives no file: what was read is of neither version.
+TEST(NietsVerlorenBron, SourceOverwrittenWhileItIsRead) {
+  TijdelijkeMap map;
+  Bron(map.Pad(), GroteRoute(40));
+  SchrijfBestand(map / "out.gpx", kVorig);
+  const Gestart gestart = Start(map.Pad(), {"r.gpx", "out.gpx"});
+  // Held still while the reader is halfway, so the change certainly comes during the reading.
+  ASSERT_TRUE(WachtOpWerkBestand(gestart, map / "Rivamo.tmp", 1u << 20));
+  ::kill(gestart.pid, SIGSTOP);
+  Bron(map.Pad(), GroteRoute(20));
+  ::kill(gestart.pid, SIGCONT);
+  const Afloop afloop = Wacht(gestart);
+  EXPECT_EQ(afloop.code, 1) << afloop.fout;
+  EXPECT_NE(afloop.fout.find("Het bronbestand is veranderd terwijl het werd gelezen."),
+            std::string::npos)
+      << afloop.fout;
+  EXPECT_EQ(LeesBestand(map / "out.gpx"), kVorig);
+  EXPECT_EQ(Namen(map.Pad()), (std::set<std::string>{"out.gpx", "r.gpx"}));
+}
+
+// A folder named like a GPX file: the new file goes beside the source, not over a file of the
+// folder above that has nothing to do with it.
+TEST(NietsVerlorenNaam, FolderNameWithGpx) {
+  TijdelijkeMap map;
+  fs::create_directories(map / "trips.gpx.d");
+  SchrijfBestand(map / "trips.gpx.d" / "route.gpx", Route());
+  SchrijfBestand(map / "trips Rivamoged.gpx", "unrelated\n");
+  const Afloop afloop = Draai(map.Pad(), {"trips.gpx.d/route.gpx"});
+  EXPECT_EQ(afloop.code, 0) << afloop.fout;
+  EXPECT_EQ(LeesBestand(map / "trips Rivamoged.gpx"), "unrelated\n");
+  EXPECT_TRUE(
+      gezond::Controleer(Route(), LeesBestand(map / "trips.gpx.d" / "route Rivamoged.gpx"), {})
+          .Gezond());
+}
+
+// Two runs from two folders write the same destination: it ends up one complete conversion.
+TEST(NietsVerlorenSamen, TwoRunsWriteOneDestination) {
+  TijdelijkeMap map;
+  const std::string bron = GroteRoute(20);
+  for (const char* sub : {"a", "b", "doel"}) {
+    fs::create_directories(map / sub);
+  }
+  SchrijfBestand(map / "a" / "r.gpx", bron);
+  SchrijfBestand(map / "b" / "r.gpx", bron);
+  ASSERT_EQ(Draai(map / "a", {"r.gpx", "alleen.gpx"}).code, 0);
+  const std::string verwacht = LeesBestand(map / "a" / "alleen.gpx");
+  const std::string doel = map.Pad("doel/out.gpx");
+  for (int keer = 0; keer < 2; ++keer) {
+    const Gestart a = Start(map / "a", {"r.gpx", doel});
+    const Gestart b = Start(map / "b", {"r.gpx", doel});
+    EXPECT_EQ(Wacht(a).code, 0);
+    EXPECT_EQ(Wacht(b).code, 0);
+    EXPECT_TRUE(LeesBestand(doel) == verwacht) << "one complete conversion";
+    EXPECT_EQ(Namen(map / "doel"), std::set<std::string>{"out.gpx"});
+  }
+}
+
+// In a shared folder (sticky, open to all) another user plants a link to the running user's own
+// file, or a file of his own, where the program writes: it is never followed or overwritten, and
+// the run refuses with a message.
+TEST(NietsVerlorenGedeeld, PlantedLinksAndFilesOfAnotherUser) {
+  if (!AlsRoot()) {
+    GTEST_SKIP() << "needs root: the program runs as \"nobody\", the links are root's";
+  }
+  struct Plant {
+    const char* naam;
+    bool link;  // else a file of root
+    int code;
+    const char* foutBevat;
+  };
+  // A file on one line is laid out anew, so every work file is made.
+  const std::string eenRegel =
+      "<?xml version=\"1.0\"?><gpx xmlns=\"http://www.topografix.com/GPX/1/1\"><wpt lat=\"1\" "
+      "lon=\"2\"><name>W</name></wpt><rte><name>R</name><rtept lat=\"1\" lon=\"2\"/></rte></gpx>";
+  const std::vector<Plant> planten = {
+      {"Rivamo.tmp", true, 3, "koppeling of een bestand van een andere gebruiker"},
+      {"Rivamo.tmp", false, 3, "koppeling of een bestand van een andere gebruiker"},
+      {"Rivamo.tmp.new", true, 3, "koppeling of een bestand van een andere gebruiker"},
+      {"Rivamo.tmp.gpx", true, 3, "koppeling of een bestand van een andere gebruiker"},
+      {"out.gpx", true, 1, "aanmaken out.gpx"},
+  };
+  for (const Plant& plant : planten) {
+    TijdelijkeMap map;
+    fs::create_directories(map / "gedeeld");
+    fs::permissions(map.Pad(), fs::perms::all);
+    fs::permissions(map / "gedeeld", fs::perms::all | fs::perms::sticky_bit);
+    fs::create_directories(map / "eigen");
+    SchrijfBestand(map / "eigen" / "geheim.txt", "secret\n");
+    ASSERT_EQ(::chown((map / "eigen").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown((map / "eigen" / "geheim.txt").c_str(), 65534, 65534), 0);
+    SchrijfBestand(map / "gedeeld" / "r.gpx", eenRegel);
+    ASSERT_EQ(::chown((map / "gedeeld" / "r.gpx").c_str(), 65534, 65534), 0);
+    const fs::path geplant = map / "gedeeld" / plant.naam;
+    if (plant.link) {
+      fs::create_symlink(map / "eigen" / "geheim.txt", geplant);
+    } else {
+      SchrijfBestand(geplant, "root's\n");
+    }
+    const Afloop afloop = Draai(map / "gedeeld", {"r.gpx", "out.gpx"}, {true});
+    EXPECT_EQ(afloop.code, plant.code) << plant.naam << ": " << afloop.fout;
+    EXPECT_NE(afloop.fout.find(plant.foutBevat), std::string::npos) << afloop.fout;
+    EXPECT_EQ(LeesBestand(map / "eigen" / "geheim.txt"), "secret\n") << plant.naam;
+    EXPECT_EQ(plant.link ? fs::is_symlink(geplant) : LeesBestand(geplant) == "root's\n", true)
+        << plant.naam;
+    EXPECT_EQ(Tijdelijk(map / "gedeeld").size(), 0u) << plant.naam;
+  }
+}
+
+// A settings file that is no regular file is read as none and said so once; a huge one is read
+// no further than its first MiB. The program neither hangs, nor crashes, nor grows.
+TEST(NietsVerlorenInstellingen, SettingsFileOfAnyKind) {
+  struct Soort {
+    const char* naam;
+    std::function<void(const fs::path&)> maak;
+    bool gemeld;
+  };
+  const std::vector<Soort> soorten = {
+      {"folder", [](const fs::path& p) { fs::create_directory(p); }, true},
+      {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, true},
+      {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, true},
+      {"300 MB",
+       [](const fs::path& p) {
+         SchrijfBestand(p, "[MAIN]\nLanguage=NL\n");
+         fs::resize_file(p, 300u << 20);  // sparse: quick to make, slow to read whole
+       },
+       false},
+  };
+  TijdelijkeMap klein;
+  SchrijfBestand(klein / "r.gpx", Route());
+  const Afloop zonder = Draai(klein.Pad(), {"r.gpx"});
+  for (const Soort& soort : soorten) {
+    TijdelijkeMap map;
+    SchrijfBestand(map / "r.gpx", Route());
+    soort.maak(map / "Rivamo.INI");
+    const Afloop afloop = Draai(map.Pad(), {"r.gpx"});
+    EXPECT_EQ(afloop.code, 0) << soort.naam << ": " << afloop.fout;
+    EXPECT_EQ(afloop.fout.find("is geen gewoon bestand") != std::string::npos, soort.gemeld)
+        << soort.naam << ": " << afloop.fout;
+    EXPECT_LT(afloop.pieKB, zonder.pieKB + 8 * 1024) << soort.naam;
+    EXPECT_TRUE(gezond::Controleer(Route(), LeesBestand(map / "r Rivamoged.gpx"), {}).Gezond())
+        << soort.naam;
+  }
+}
+
+}  // namespace
+}  // namespace rivamo::test
