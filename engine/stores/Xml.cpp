@@ -22,8 +22,9 @@ bool IsWindows1252(const XML_Char* naam) {
 }  // namespace
 
 XmlFout FoutVan(XML_Parser parser) {
+  const XML_LChar* reden = XML_ErrorString(XML_GetErrorCode(parser));
   return {XML_GetCurrentLineNumber(parser), XML_GetCurrentColumnNumber(parser) + 1,
-          XML_ErrorString(XML_GetErrorCode(parser))};
+          reden != nullptr ? reden : "out of memory"};
 }
 
 int OnbekendeCodering(void* ruim, const XML_Char* naam, XML_Encoding* info) {

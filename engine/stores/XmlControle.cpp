@@ -1,6 +1,7 @@
 #include "engine/stores/XmlControle.h"
 
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -82,13 +83,13 @@ void XmlControle::Lus() {
     }
     const std::size_t lengte =
         static_cast<std::size_t>(std::min<std::uint64_t>(tot - gelezen, kBlok));
-    void* blok = XML_GetBuffer(parser, static_cast<int>(lengte));
     ssize_t n = 0;
-    if (blok == nullptr) {
-      fout_ = FoutVan(parser);
-      break;
-    }
     if (lengte > 0) {
+      void* blok = XML_GetBuffer(parser, static_cast<int>(lengte));
+      if (blok == nullptr) {
+        fout_ = FoutVan(parser);
+        break;
+      }
       do {
         n = ::pread(fd_, blok, lengte, static_cast<off_t>(gelezen));
       } while (n < 0 && errno == EINTR);
@@ -99,7 +100,10 @@ void XmlControle::Lus() {
     }
     gelezen += static_cast<std::uint64_t>(n);
     laatste = laatste && gelezen == tot;
-    if (XML_ParseBuffer(parser, static_cast<int>(n), laatste) == XML_STATUS_ERROR) {
+    // Nothing more to read (only the end to tell): expat wants no buffer for that.
+    const XML_Status status = n > 0 ? XML_ParseBuffer(parser, static_cast<int>(n), laatste)
+                                    : XML_Parse(parser, nullptr, 0, laatste);
+    if (status == XML_STATUS_ERROR) {
       fout_ = FoutVan(parser);
       break;
     }

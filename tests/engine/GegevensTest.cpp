@@ -307,5 +307,48 @@ TEST_F(GegevensTest, UncreatableWorkFileIsFatal) {
   }
 }
 
+// A link in the work file's place (or in the place of the table written anew) is neither followed
+// nor removed: the table refuses to open, and what the link points to stays as it was.
+TEST_F(GegevensTest, ALinkInAWorkFilesPlaceIsRefused) {
+  for (const std::string& plek : Gegevens::WerkBestanden(werk_)) {
+    SCOPED_TRACE(plek);
+    VoegToe({"a", "b"});
+    test::SchrijfBestand(map_ / "mine.txt", "mine");
+    std::filesystem::remove(plek);
+    std::filesystem::create_symlink(map_ / "mine.txt", plek);
+    Gegevens::Verwijder(werk_);
+    Gegevens g(werk_);
+    try {
+      g.Open(Gegevens::Modus::Bijwerken);
+      if (plek != Gegevens::Herindeling(werk_)) {  // the table does not write that one
+        ADD_FAILURE() << "no StoreFout";
+      }
+    } catch (const StoreFout& fout) {
+      EXPECT_EQ(fout.Melding().Tekst,
+                "Fout: (er staat al een koppeling of een bestand van een andere gebruiker) "
+                "aanmaken " +
+                    plek + ".");
+    }
+    g.Close();
+    EXPECT_TRUE(std::filesystem::is_symlink(plek));
+    EXPECT_EQ(test::LeesBestand(map_ / "mine.txt"), "mine");
+    std::filesystem::remove(plek);
+  }
+}
+
+// Row numbers must stay unique: a table that holds as many rows as it may refuses the next one.
+TEST_F(GegevensTest, ARowBeyondTheLimitIsRefused) {
+  Gegevens g(werk_);
+  g.Open(Gegevens::Modus::Toevoegen);
+  g.Begrens(2);
+  EXPECT_EQ(g.Voegtoe("a", 0), 1u);
+  EXPECT_EQ(g.Voegtoe("b", 0), 2u);
+  EXPECT_FALSE(g.Vol());
+  EXPECT_EQ(g.Voegtoe("c", 0), 0u);
+  EXPECT_TRUE(g.Vol());
+  EXPECT_EQ(g.Close(), 0);
+  EXPECT_EQ(LeesAlles(), (std::vector<Rij>{{1, "a", 0}, {2, "b", 0}}));
+}
+
 }  // namespace
 }  // namespace rivamo

@@ -1,0 +1,149 @@
+#include "engine/stores/NieuwBestand.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../support/Bestanden.h"
+#include "engine/stores/LineFile.h"
+
+namespace rivamo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Writes `regels` as the writers do, then tries to put the file in place.
+NieuwBestand::Afloop Schrijf(NieuwBestand& bestand, const std::vector<std::string>& regels,
+                             XmlFout& fout) {
+  LineWriter schrijver;
+  schrijver.Open(bestand);
+  for (const std::string& regel : regels) {
+    schrijver.Voegtoe(regel);
+  }
+  EXPECT_EQ(schrijver.Close(), 0);
+  int systeemFout = 0;
+  const NieuwBestand::Afloop afloop = bestand.Plaats(fout, systeemFout);
+  EXPECT_EQ(systeemFout, 0);
+  return afloop;
+}
+
+std::vector<std::string> Groot() {
+  std::vector<std::string> regels = {"<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>", "<gpx>"};
+  for (int i = 0; i < 100000; ++i) {  // several of the check's blocks
+    regels.push_back("  <trkpt lat=\"52.1\" lon=\"5.1\"><name>caf\xE9</name></trkpt>");
+  }
+  regels.push_back("</gpx>");
+  return regels;
+}
+
+// The previous file stays until a complete, well-formed new file takes its place; a file that is
+// not well-formed never does, and says where and why.
+TEST(NieuwBestand, PutInPlaceOnlyWhenCompleteAndWellFormed) {
+  struct Geval {
+    const char* naam;
+    std::vector<std::string> regels;
+    bool welgevormd;
+    XmlFout fout;
+  };
+  const std::vector<Geval> gevallen = {
+      {"small", {"<gpx>", "  <wpt/>", "</gpx>"}, true, {}},
+      {"big, in another encoding", Groot(), true, {}},
+      {"cut", {"<gpx>", "  <trk>", "    <trkpt/>"}, false, {4, 1, "no element found"}},
+      {"mismatched", {"<gpx>", "  <rte>", "  </trk>", "</gpx>"}, false, {3, 5, "mismatched tag"}},
+      {"nothing written", {}, false, {1, 1, "no element found"}},
+  };
+  for (const Geval& geval : gevallen) {
+    TijdelijkeMap map;
+    SchrijfBestand(map / "out.gpx", "older");
+    Opruimen opruimen;
+    NieuwBestand bestand(opruimen);
+    bestand.Begin(map.Pad("out.gpx"));
+    XmlFout fout;
+    const NieuwBestand::Afloop afloop = Schrijf(bestand, geval.regels, fout);
+    EXPECT_EQ(Namen(map.Pad()), std::set<std::string>{"out.gpx"}) << geval.naam;
+    if (geval.welgevormd) {
+      EXPECT_EQ(afloop, NieuwBestand::Afloop::Geplaatst) << geval.naam << ": " << fout.Reden;
+      std::string verwacht;
+      for (const std::string& regel : geval.regels) {
+        verwacht += regel + "\r\n";
+      }
+      EXPECT_TRUE(LeesBestand(map / "out.gpx") == verwacht) << geval.naam;
+    } else {
+      EXPECT_EQ(afloop, NieuwBestand::Afloop::NietWelgevormd) << geval.naam;
+      EXPECT_EQ(fout.Regel, geval.fout.Regel) << geval.naam;
+      EXPECT_EQ(fout.Kolom, geval.fout.Kolom) << geval.naam;
+      EXPECT_EQ(fout.Reden, geval.fout.Reden) << geval.naam;
+      EXPECT_EQ(LeesBestand(map / "out.gpx"), "older") << geval.naam;
+    }
+  }
+}
+
+// The new name may be a link someone put there: the link is replaced, what it points to is not
+// written.
+TEST(NieuwBestand, ALinkInTheDestinationsPlaceIsReplacedNotFollowed) {
+  TijdelijkeMap map;
+  SchrijfBestand(map / "secret.txt", "mine");
+  fs::create_symlink(map / "secret.txt", map / "out.gpx");
+  Opruimen opruimen;
+  NieuwBestand bestand(opruimen);
+  bestand.Begin(map.Pad("out.gpx"));
+  XmlFout fout;
+  EXPECT_EQ(Schrijf(bestand, {"<gpx/>"}, fout), NieuwBestand::Afloop::Geplaatst);
+  EXPECT_EQ(LeesBestand(map / "secret.txt"), "mine");
+  EXPECT_FALSE(fs::is_symlink(map / "out.gpx"));
+  EXPECT_EQ(LeesBestand(map / "out.gpx"), "<gpx/>\r\n");
+}
+
+// A run killed in the middle leaves its temporary file; the next one removes it, but never the
+// file of a run still writing.
+TEST(NieuwBestand, LeftoversOfAKilledRunGoFilesInUseStay) {
+  TijdelijkeMap map;
+  SchrijfBestand(map / ".rivamo-killedrun1.tmp", "half");
+  SchrijfBestand(map / ".rivamo-stillbusy.tmp", "half");
+  const int bezig = ::open((map / ".rivamo-stillbusy.tmp").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(bezig, LOCK_EX), 0);
+  Opruimen opruimen;
+  NieuwBestand bestand(opruimen);
+  bestand.Begin(map.Pad("out.gpx"));
+  XmlFout fout;
+  EXPECT_EQ(Schrijf(bestand, {"<gpx/>"}, fout), NieuwBestand::Afloop::Geplaatst);
+  EXPECT_EQ(Namen(map.Pad()), (std::set<std::string>{".rivamo-stillbusy.tmp", "out.gpx"}));
+  ::close(bezig);
+}
+
+// A file given up (a failed or cancelled run) is removed; the previous one stays.
+TEST(NieuwBestand, AbandonedFileIsRemoved) {
+  TijdelijkeMap map;
+  SchrijfBestand(map / "out.gpx", "older");
+  Opruimen opruimen;
+  NieuwBestand bestand(opruimen);
+  bestand.Begin(map.Pad("out.gpx"));
+  LineWriter schrijver;
+  schrijver.Open(bestand);
+  schrijver.Voegtoe("<gpx>");
+  schrijver.Close();
+  EXPECT_EQ(Namen(map.Pad()).size(), 2u);
+  bestand.Verwijder();
+  EXPECT_EQ(Namen(map.Pad()), std::set<std::string>{"out.gpx"});
+  EXPECT_EQ(LeesBestand(map / "out.gpx"), "older");
+}
+
+// A character device is written as it is, never replaced.
+TEST(NieuwBestand, ADeviceIsWrittenDirectly) {
+  Opruimen opruimen;
+  NieuwBestand bestand(opruimen);
+  bestand.Begin("/dev/null");
+  XmlFout fout;
+  EXPECT_EQ(Schrijf(bestand, {"<gpx/>"}, fout), NieuwBestand::Afloop::Geplaatst);
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+}  // namespace
+}  // namespace rivamo::test
