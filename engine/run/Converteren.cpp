@@ -64,12 +64,19 @@ void MeldMislukt(const Glo& glo, Platform& platform, Vorm vorm, const std::strin
   Meld(glo, platform, Info("FOUT", nl), Info("ERROR", en));
 }
 
-// After a parse error of a file laid out anew: the place in the source and the parser's reason.
-void MeldNietWelgevormd(const Glo& glo, Platform& platform, Vorm vorm, const XmlFout& fout) {
+// A file that is not well-formed: the source laid out anew, or the new file as it was checked
+// before it could take its place. The place in that file and the parser's reason.
+enum class Welk { Bron, NieuwBestand };
+void MeldNietWelgevormd(const Glo& glo, Platform& platform, Vorm vorm, const XmlFout& fout,
+                        Welk welk) {
   const std::string regel = std::to_string(fout.Regel);
   const std::string kolom = std::to_string(fout.Kolom);
-  MeldMislukt(glo, platform, vorm, "Regel " + regel + ", kolom " + kolom + ": " + fout.Reden,
-              "Line " + regel + ", column " + kolom + ": " + fout.Reden);
+  const bool nieuw = welk == Welk::NieuwBestand;
+  MeldMislukt(glo, platform, vorm,
+              (nieuw ? "Het nieuwe bestand zou niet welgevormd zijn: regel " : "Regel ") + regel +
+                  ", kolom " + kolom + ": " + fout.Reden,
+              (nieuw ? "The new file would not be well-formed: line " : "Line ") + regel +
+                  ", column " + kolom + ": " + fout.Reden);
 }
 
 // What identifies the source's content as it was when the run began to read it.
@@ -176,6 +183,43 @@ bool BronVeranderd(const Glo& glo, Platform& platform, Vorm vorm, const Stempel&
   return true;
 }
 
+// Lays the source out anew, then reads and filters that. False when the run ends here.
+bool HerindelEnLees(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, const Stempel& stempel,
+                    Uitkomst& uitkomst) {
+  // What the first reading and filtering left is of no use.
+  VerwijderStores(stores);
+  const HerindelUitkomst herindeling = Herindelen(glo, stores, platform);
+  if (glo.SchrijfFout == 0 && herindeling.Geannuleerd) {
+    glo.Geannuleerd = 1;
+  }
+  if (Gestopt(glo, platform, uitkomst)) {
+    return false;
+  }
+  if (!herindeling.Goed) {
+    // A file of the planner's layout that was only too short fails as it always did.
+    if (glo.Herindelen == Glo::HerindelReden::Regel) {
+      MeldNietWelgevormd(glo, platform, vorm, herindeling.Fout, Welk::Bron);
+    } else {
+      MeldMislukt(glo, platform, vorm);
+    }
+    return false;
+  }
+  if (BronVeranderd(glo, platform, vorm, stempel)) {
+    return false;
+  }
+  glo.Herindeeld = 1;
+  glo.Indeling = "2";  // the new layout ends its lines with CR LF
+  glo.ConversieFout = 0;
+  Lezen(glo, stores, platform);
+  if (Gestopt(glo, platform, uitkomst)) {
+    return false;
+  }
+  if (glo.ConversieFout == 0) {
+    BepalenWayPoint(glo, stores, platform);
+  }
+  return !Gestopt(glo, platform, uitkomst);
+}
+
 // Reads the file, laid out anew when the stages ask for it, and filters it. False when the run
 // ends here; `uitkomst` then says how.
 bool LeesEnFilter(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, Uitkomst& uitkomst) {
@@ -196,57 +240,22 @@ bool LeesEnFilter(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, Uitko
       return false;
     }
   }
-  if (glo.Herindelen != Glo::HerindelReden::Geen) {
-    // Laid out anew, the stages read and filter the new layout; what the first reading and
-    // filtering left is of no use.
-    VerwijderStores(stores);
-    const HerindelUitkomst herindeling = Herindelen(glo, stores, platform);
-    if (glo.SchrijfFout == 0 && herindeling.Geannuleerd) {
-      glo.Geannuleerd = 1;
-    }
-    if (Gestopt(glo, platform, uitkomst)) {
-      return false;
-    }
-    if (!herindeling.Goed) {
-      // A file of the planner's layout that was only too short fails as it always did.
-      if (glo.Herindelen == Glo::HerindelReden::Regel) {
-        MeldNietWelgevormd(glo, platform, vorm, herindeling.Fout);
-      } else {
-        MeldMislukt(glo, platform, vorm);
-      }
-      return false;
-    }
-    if (BronVeranderd(glo, platform, vorm, stempel)) {
-      return false;
-    }
-    glo.Herindeeld = 1;
-    glo.Indeling = "2";  // the new layout ends its lines with CR LF
-    glo.ConversieFout = 0;
-    Lezen(glo, stores, platform);
-    if (Gestopt(glo, platform, uitkomst)) {
-      return false;
-    }
-    if (glo.ConversieFout == 0) {
-      BepalenWayPoint(glo, stores, platform);
-      if (Gestopt(glo, platform, uitkomst)) {
-        return false;
-      }
-    }
-  }
-  if (glo.ConversieFout != 0) {
-    if (glo.TeVeelRegels != 0) {
-      const std::string max = std::to_string(stores.MaxRegels);
-      MeldMislukt(glo, platform, vorm,
-                  "Het bestand heeft meer dan " + max +
-                      " regels; zoveel kan het programma er niet "
-                      "tellen.",
-                  "The file has more than " + max + " lines; the program cannot count that many.");
-    } else {
-      MeldMislukt(glo, platform, vorm);
-    }
+  if (glo.Herindelen != Glo::HerindelReden::Geen &&
+      !HerindelEnLees(glo, stores, platform, vorm, stempel, uitkomst)) {
     return false;
   }
-  return true;
+  if (glo.ConversieFout == 0) {
+    return true;
+  }
+  if (glo.TeVeelRegels != 0) {
+    const std::string max = std::to_string(stores.MaxRegels);
+    MeldMislukt(glo, platform, vorm,
+                "Het bestand heeft meer dan " + max + " regels; zoveel telt het programma niet.",
+                "The file has more than " + max + " lines; the program cannot count that many.");
+  } else {
+    MeldMislukt(glo, platform, vorm);
+  }
+  return false;
 }
 
 // Writes the new file and puts it in place when it is complete and well-formed.
@@ -267,16 +276,9 @@ Uitkomst Schrijven(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
   switch (stores.nieuwBestand.Plaats(fout, systeemFout)) {
     case NieuwBestand::Afloop::Geplaatst:
       return Uitkomst::Geconverteerd;
-    case NieuwBestand::Afloop::NietWelgevormd: {
-      const std::string regel = std::to_string(fout.Regel);
-      const std::string kolom = std::to_string(fout.Kolom);
-      MeldMislukt(glo, platform, vorm,
-                  "Het nieuwe bestand zou niet welgevormd zijn: regel " + regel + ", kolom " +
-                      kolom + ": " + fout.Reden,
-                  "The new file would not be well-formed: line " + regel + ", column " + kolom +
-                      ": " + fout.Reden);
+    case NieuwBestand::Afloop::NietWelgevormd:
+      MeldNietWelgevormd(glo, platform, vorm, fout, Welk::NieuwBestand);
       return Uitkomst::Mislukt;
-    }
     case NieuwBestand::Afloop::NietGeplaatst:
       platform.Toon(AanmaakFout(glo.Export, systeemFout).Melding());
       return Uitkomst::Mislukt;
