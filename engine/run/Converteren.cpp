@@ -189,7 +189,7 @@ bool HerindelEnLees(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, con
   // What the first reading and filtering left is of no use.
   VerwijderStores(stores);
   const HerindelUitkomst herindeling = Herindelen(glo, stores, platform);
-  if (glo.SchrijfFout == 0 && herindeling.Geannuleerd) {
+  if (herindeling.Geannuleerd) {
     glo.Geannuleerd = 1;
   }
   if (Gestopt(glo, platform, uitkomst)) {

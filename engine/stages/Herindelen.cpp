@@ -37,10 +37,9 @@ HerindelUitkomst Herindelen(Glo& glo, Stores& stores, Platform& platform) {
   Herindeling herindeling;
   herindeling.Open(glo.Import, Gegevens::Herindeling(stores.WerkBestand));
   HerindelPass pass(herindeling);
-  platform.DraaiPass(pass, TekstenVoor(glo, Fase::Herindelen));
-  MeldSchrijfFout(glo, platform, herindeling.Close(), Gegevens::Herindeling(stores.WerkBestand));
   HerindelUitkomst uitkomst;
-  uitkomst.Geannuleerd = !pass.Klaar();
+  uitkomst.Geannuleerd = !DraaiTotEinde(platform, pass, TekstenVoor(glo, Fase::Herindelen));
+  MeldSchrijfFout(glo, platform, herindeling.Close(), Gegevens::Herindeling(stores.WerkBestand));
   uitkomst.Goed = pass.Klaar() && herindeling.Goed();
   if (pass.Klaar() && !herindeling.Goed()) {
     uitkomst.Fout = {herindeling.FoutRegel(), herindeling.FoutKolom(), herindeling.FoutReden()};
