@@ -56,6 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t grootte) {
     glo.Export = "uit.gpx";
     glo.TrackUit = keuze & 1;
     glo.BeideRoutes = (keuze >> 1) & 1;
+    // A previous file of the new name: replaced by a success, kept as it was by a failure.
+    const std::string vorig = "previous";
+    rivamo::fuzz::Schrijf("uit.gpx", reinterpret_cast<const uint8_t*>(vorig.data()), vorig.size());
     rivamo::Uitkomst uitkomst = rivamo::Uitkomst::Mislukt;
     try {
       uitkomst = rivamo::Converteren(glo, stores, platform, rivamo::Vorm::Opdrachtregel);
@@ -65,9 +68,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t grootte) {
     if (Lees("in.gpx") != bron) {
       std::abort();  // the source is never changed
     }
-    const bool geschreven = std::filesystem::exists("uit.gpx");
+    const bool geschreven = Lees("uit.gpx") != vorig;
     if ((uitkomst == rivamo::Uitkomst::Geconverteerd) != geschreven) {
-      std::abort();  // a success leaves a file, a failure none
+      std::abort();  // a success leaves its file, a failure the previous one
+    }
+    for (const auto& e : std::filesystem::directory_iterator(".")) {
+      if (e.path().filename().string().rfind(".rivamo-", 0) == 0) {
+        std::abort();  // no temporary new file is left behind
+      }
     }
     const rivamo::gezond::Keuzes keuzes{(keuze & 1) == 0, ((keuze >> 1) & 1) != 0};
     const rivamo::gezond::Oordeel oordeel =
