@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "FuzzPlatform.h"
-#include "platform/Ini.h"
+#include "shell/Ini.h"
 #include "shell/Instellingen.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "platform/OptiesTeksten.h"
+#include "platform/Teksten.h"
 #include "platform/Vensterregels.h"
 
 namespace rivamo {
@@ -69,11 +70,11 @@ std::string ConsolePlatform::KiesTaal() {
         c = static_cast<char>(c - 32);
       }
     }
-    if (antwoord.empty() || antwoord == "NL") {
+    if (antwoord.empty()) {
       return "NL";
     }
-    if (antwoord == "EN") {
-      return "EN";
+    if (BekendeTaal(antwoord)) {
+      return antwoord;
     }
   }
 }
@@ -83,8 +84,7 @@ std::string ConsolePlatform::GeefNaam(const std::string& taal) {
     return "";
   }
   for (;;) {
-    fout_ << (taal == "EN" ? "Name converted file: " : "Naam geconverteerd bestand: ")
-          << std::flush;
+    fout_ << VensterTekst(taal, teksten::kNaamVraag) << std::flush;
     std::string naam;
     if (!std::getline(in_, naam)) {
       return "";

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/Teksten.h"
+
 namespace rivamo {
 
 const std::vector<OptiesLabel>& OptiesLabels() {
@@ -37,18 +39,18 @@ const std::vector<OptiesLabel>& OptiesLabels() {
 }
 
 std::string OptiesTitel(const std::string& taal) {
-  return taal == "EN" ? "Tavo killer command line options" : "Tavo killer opstart opties";
+  return VensterTekst(taal, {"Tavo killer opstart opties", "Tavo killer command line options"});
 }
 
 std::string OptiesSluiten(const std::string& taal) {
-  return taal == "EN" ? "&Close" : "&Sluiten";
+  return VensterTekst(taal, {"&Sluiten", "&Close"});
 }
 
 std::string OptiesAlsTekst(const std::string& taal) {
   const auto tekst = [&taal](std::string_view naam) -> std::string {
     for (const OptiesLabel& label : OptiesLabels()) {
       if (naam == label.naam) {
-        return (taal == "EN" && label.en != nullptr) ? label.en : label.nl;
+        return VensterTekst(taal, {label.nl, label.en != nullptr ? label.en : label.nl});
       }
     }
     return {};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Tekst.h"
+#include "platform/Teksten.h"
 
 namespace rivamo {
 
@@ -49,7 +50,7 @@ void LeesInstellingen(Glo& glo, const Ini& ini, Platform& platform, std::ostream
   if (ZonderBlanks(glo.Taal).empty()) {
     glo.Taal = platform.KiesTaal();
   }
-  if (glo.Taal != "NL" && glo.Taal != "EN") {
+  if (!BekendeTaal(glo.Taal)) {
     glo.Taal = "NL";
   }
   if (ZonderBlanks(glo.ProgrammaNaam).empty()) {

@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "engine/Glo.h"
-#include "platform/Ini.h"
 #include "platform/Platform.h"
+#include "shell/Ini.h"
 
 namespace rivamo {
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/Tekst.h"
+#include "platform/Teksten.h"
 
 namespace rivamo {
 
@@ -100,16 +101,11 @@ std::string GenummerdeNaam(const Glo& glo) {
 void BestaatCheck(Glo& glo, Platform& platform) {
   while (Bestaat(glo.Export)) {
     const std::string pad(ZonderBlanks(glo.Export));
-    int antwoord = 0;
-    if (glo.Taal == "NL") {
-      antwoord = platform.Toon({"Let Op!", "Bestand bestaat al...||" + pad + "||Overschrijven?",
-                                Pictogram::Uitroepteken, "&Ja|&Nee", 2});
-    } else if (glo.Taal == "EN") {
-      antwoord = platform.Toon({"Question", "File already exists...||" + pad + "||Overwrite?",
-                                Pictogram::Uitroepteken, "&Yes | &No", 2});
-    } else {
+    const std::optional<Bericht> vraag = BerichtIn(glo.Taal, teksten::kBestandBestaatAl, pad);
+    if (!vraag) {
       return;  // no question can be asked in another language
     }
+    const int antwoord = platform.Toon(*vraag);
     if (antwoord == 1) {
       return;
     }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Teksten.h"
+
 namespace rivamo {
 
 namespace {
@@ -28,15 +30,11 @@ const char* Naam(int signaal) {
   return "signal";
 }
 
-std::string Melding(const std::string& taal, int signaal, const std::vector<std::string>& doelen) {
-  const std::string naam = Naam(signaal);
-  std::string tekst =
-      taal == "EN" ? "Rivamo interrupted (" + naam + ")." : "Rivamo onderbroken (" + naam + ").";
+std::string Onderbrekingstekst(const std::string& taal, int signaal,
+                               const std::vector<std::string>& doelen) {
+  std::string tekst = Vul(VensterTekst(taal, teksten::kOnderbroken), {Naam(signaal)});
   for (const std::string& doel : doelen) {
-    tekst += taal == "EN" ? " The new file was not written: " + doel +
-                                "; an existing file of that name is as it was."
-                          : " Het nieuwe bestand is niet geschreven: " + doel +
-                                "; een bestaand bestand van die naam is gebleven zoals het was.";
+    tekst += Vul(VensterTekst(taal, teksten::kNietGeschreven), {doel});
   }
   return tekst;
 }
@@ -92,7 +90,7 @@ void Onderbreking::Wacht() {
   const int signaal = static_cast<int>(info.ssi_signo);
   opruimen_.Onderbreek([&](const std::string& taal, const std::vector<std::string>& doelen) {
     // A progress line may stand on the terminal: the message starts on a line of its own.
-    std::cerr << (::isatty(STDERR_FILENO) ? "\n" : "") << Melding(taal, signaal, doelen)
+    std::cerr << (::isatty(STDERR_FILENO) ? "\n" : "") << Onderbrekingstekst(taal, signaal, doelen)
               << std::endl;
   });
   // Ends as by the signal itself, so a calling shell or script sees the interruption.

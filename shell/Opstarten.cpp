@@ -4,24 +4,14 @@
 #include "engine/stores/Gegevens.h"
 #include "engine/stores/StoreFout.h"
 #include "engine/stores/WerkSlot.h"
-#include "platform/Ini.h"
+#include "platform/Teksten.h"
+#include "shell/Ini.h"
 #include "shell/Instellingen.h"
 #include "shell/Opdrachtregel.h"
 
 namespace rivamo {
 
 namespace {
-
-Bericht GeenBureaublad(const std::string& taal) {
-  if (taal == "EN") {
-    return {"Rivamo", "The main window needs a desktop display; give a source file to convert.",
-            Pictogram::Informatie, "&OK", 1};
-  }
-  return {"Rivamo",
-          "Het hoofdscherm heeft een grafisch bureaublad nodig; geef een bronbestand om te "
-          "converteren.",
-          Pictogram::Informatie, "&OK", 1};
-}
 
 // Does exactly one of three things: the main window, the options, or one conversion.
 int Verdeel(Glo& glo, Stores& stores, Platform& platform) {
@@ -30,7 +20,7 @@ int Verdeel(Glo& glo, Stores& stores, Platform& platform) {
       return kGeconverteerd;
     }
     platform.ToonOpties(glo.Taal);
-    platform.Toon(GeenBureaublad(glo.Taal));
+    Meld(platform, glo.Taal, teksten::kGeenBureaublad);
     return kGeenBron;
   }
   const bool optiesGevraagd = glo.Parameter1 == "/?";

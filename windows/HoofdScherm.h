@@ -8,7 +8,7 @@
 
 #include "engine/Glo.h"
 #include "engine/stores/Stores.h"
-#include "platform/Ini.h"
+#include "shell/Ini.h"
 #include "platform/Platform.h"
 
 class QCheckBox;

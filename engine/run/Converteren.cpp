@@ -9,40 +9,11 @@
 #include "engine/stores/StoreFout.h"
 #include "engine/stores/VeiligBestand.h"
 #include "engine/stores/WerkSlot.h"
+#include "platform/Teksten.h"
 
 namespace rivamo {
 
 namespace {
-
-const char* const kMisluktNL =
-    "De conversie is niet gelukt.||Het bestand is waarschijnlijk geen mapsource bestand,|of het "
-    "bestand is gemaakt in een andere versie van mapsource.|Kies een andere mapsource versie als "
-    "bron voor de GPX.||Lukt de conversie dan weer niet, probeer dan het volgende:|open het "
-    "bestand eerst in mapsource, sla het opnieuw op en probeer opnieuw.";
-
-// The window's English text says "als source"; the command line's says "as source".
-std::string MisluktEN(Vorm vorm) {
-  return std::string(
-             "The conversion failed.||The file was probably not a mapsource file,|or the file was "
-             "made in a different version of mapsource.|Choose a different mapsource version ") +
-         (vorm == Vorm::Venster ? "als" : "as") +
-         " source of the GPX.||If this is still unsuccessfull, try the following:|open the file "
-         "with mapsource, save it and try again.";
-}
-
-// Messages are chosen by two separate tests: a language other than "NL" or "EN" shows nothing.
-void Meld(const Glo& glo, Platform& platform, const Bericht& nl, const Bericht& en) {
-  if (glo.Taal == "NL") {
-    platform.Toon(nl);
-  }
-  if (glo.Taal == "EN") {
-    platform.Toon(en);
-  }
-}
-
-Bericht Info(const std::string& titel, const std::string& tekst) {
-  return {titel, tekst, Pictogram::Informatie, "&OK", 1};
-}
 
 // Removes the working stores, so the reader numbers from 1. A file of the new file's name stays
 // until the new one is complete and takes its place.
@@ -53,30 +24,18 @@ void VerwijderStores(Stores& stores) {
 }
 
 // The failure message, with a line of its own on what went wrong when that is known.
-void MeldMislukt(const Glo& glo, Platform& platform, Vorm vorm, const std::string& nlReden = {},
-                 const std::string& enReden = {}) {
-  std::string nl = kMisluktNL;
-  std::string en = MisluktEN(vorm);
-  if (!nlReden.empty()) {
-    nl += "||" + nlReden;
-    en += "||" + enReden;
-  }
-  Meld(glo, platform, Info("FOUT", nl), Info("ERROR", en));
+void MeldMislukt(const Glo& glo, Platform& platform, Vorm vorm, const Tweetalig& reden = {}) {
+  Meld(platform, glo.Taal,
+       vorm == Vorm::Venster ? teksten::kMisluktVenster : teksten::kMisluktOpdrachtregel, {},
+       reden);
 }
 
-// A file that is not well-formed: the source laid out anew, or the new file as it was checked
-// before it could take its place. The place in that file and the parser's reason.
-enum class Welk { Bron, NieuwBestand };
+// A file that is not well-formed (`plaats`: the source laid out anew, or the new file as it was
+// checked before it could take its place): where in that file, and the parser's reason.
 void MeldNietWelgevormd(const Glo& glo, Platform& platform, Vorm vorm, const XmlFout& fout,
-                        Welk welk) {
-  const std::string regel = std::to_string(fout.Regel);
-  const std::string kolom = std::to_string(fout.Kolom);
-  const bool nieuw = welk == Welk::NieuwBestand;
+                        const Tweetalig& plaats) {
   MeldMislukt(glo, platform, vorm,
-              (nieuw ? "Het nieuwe bestand zou niet welgevormd zijn: regel " : "Regel ") + regel +
-                  ", kolom " + kolom + ": " + fout.Reden,
-              (nieuw ? "The new file would not be well-formed: line " : "Line ") + regel +
-                  ", column " + kolom + ": " + fout.Reden);
+              Vul(plaats, {std::to_string(fout.Regel), std::to_string(fout.Kolom), fout.Reden}));
 }
 
 // What identifies the source's content as it was when the run began to read it.
@@ -129,27 +88,23 @@ bool MapBestaat(const std::string& map) {
 bool Geweigerd(const Glo& glo, Platform& platform) {
   namespace fs = std::filesystem;
   std::error_code fout;
-  const auto weiger = [&](const std::string& nl, const std::string& en, const std::string& pad) {
-    Meld(glo, platform, Info("FOUT", nl + ":|" + pad + "|Er is niets verwijderd of geschreven."),
-         Info("ERROR", en + ":|" + pad + "|Nothing was removed or written."));
+  const auto weiger = [&](const Melding& melding, const std::string& pad) {
+    Meld(platform, glo.Taal, melding, pad);
     return true;
   };
   if (ZelfdeBestand(glo.Import, glo.Export)) {
-    return weiger("Het doelbestand is het bronbestand zelf",
-                  "The destination is the source file itself", glo.Export);
+    return weiger(teksten::kBronIsDoel, glo.Export);
   }
   if (glo.Export.size() > kExportBreedte) {
-    return weiger("De naam van het nieuwe bestand is langer dan 255 tekens",
-                  "The name of the new file is longer than 255 characters", glo.Export);
+    return weiger(teksten::kNaamTeLang, glo.Export);
   }
   const fs::file_status bron = fs::status(glo.Import, fout);
   if (fs::exists(bron) && !fs::is_regular_file(bron) && !fs::is_directory(bron)) {
-    return weiger("De bron is geen gewoon bestand", "The source is not a regular file", glo.Import);
+    return weiger(teksten::kBronGeenBestand, glo.Import);
   }
   const fs::file_status doel = fs::status(glo.Export, fout);
   if (fs::exists(doel) && !fs::is_regular_file(doel) && !fs::is_character_file(doel)) {
-    return weiger("Het doel is geen gewoon bestand", "The destination is not a regular file",
-                  glo.Export);
+    return weiger(teksten::kDoelGeenBestand, glo.Export);
   }
   return false;
 }
@@ -161,11 +116,7 @@ bool Gestopt(const Glo& glo, Platform& platform, Uitkomst& uitkomst) {
     return true;
   }
   if (glo.Geannuleerd != 0) {
-    Meld(glo, platform,
-         Info("Geannuleerd",
-              "De conversie is geannuleerd; het nieuwe bestand is niet geschreven:|" + glo.Export),
-         Info("Cancelled",
-              "The conversion was cancelled; the new file was not written:|" + glo.Export));
+    Meld(platform, glo.Taal, teksten::kGeannuleerd, glo.Export);
     uitkomst = Uitkomst::Geannuleerd;
     return true;
   }
@@ -178,8 +129,7 @@ bool BronVeranderd(const Glo& glo, Platform& platform, Vorm vorm, const Stempel&
   if (StempelVan(glo.Import) == stempel) {
     return false;
   }
-  MeldMislukt(glo, platform, vorm, "Het bronbestand is veranderd terwijl het werd gelezen.",
-              "The source file changed while it was read.");
+  MeldMislukt(glo, platform, vorm, teksten::kBronVeranderd);
   return true;
 }
 
@@ -198,7 +148,7 @@ bool HerindelEnLees(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, con
   if (!herindeling.Goed) {
     // A file of the planner's layout that was only too short fails as it always did.
     if (glo.Herindelen == Glo::HerindelReden::Regel) {
-      MeldNietWelgevormd(glo, platform, vorm, herindeling.Fout, Welk::Bron);
+      MeldNietWelgevormd(glo, platform, vorm, herindeling.Fout, teksten::kNietWelgevormdBron);
     } else {
       MeldMislukt(glo, platform, vorm);
     }
@@ -247,14 +197,10 @@ bool LeesEnFilter(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, Uitko
   if (glo.ConversieFout == 0) {
     return true;
   }
-  if (glo.TeVeelRegels != 0) {
-    const std::string max = std::to_string(stores.MaxRegels);
-    MeldMislukt(glo, platform, vorm,
-                "Het bestand heeft meer dan " + max + " regels; zoveel telt het programma niet.",
-                "The file has more than " + max + " lines; the program cannot count that many.");
-  } else {
-    MeldMislukt(glo, platform, vorm);
-  }
+  MeldMislukt(glo, platform, vorm,
+              glo.TeVeelRegels != 0
+                  ? Vul(teksten::kTeVeelRegels, {std::to_string(stores.MaxRegels)})
+                  : GevuldeTekst{});
   return false;
 }
 
@@ -277,7 +223,7 @@ Uitkomst Schrijven(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
     case NieuwBestand::Afloop::Geplaatst:
       return Uitkomst::Geconverteerd;
     case NieuwBestand::Afloop::NietWelgevormd:
-      MeldNietWelgevormd(glo, platform, vorm, fout, Welk::NieuwBestand);
+      MeldNietWelgevormd(glo, platform, vorm, fout, teksten::kNietWelgevormdNieuw);
       return Uitkomst::Mislukt;
     case NieuwBestand::Afloop::NietGeplaatst:
       platform.Toon(AanmaakFout(glo.Export, systeemFout).Melding());
@@ -299,8 +245,7 @@ Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
   glo.Geannuleerd = 0;
   glo.TeVeelRegels = 0;
   if (vorm == Vorm::Venster && ZonderBlanks(glo.Import).empty()) {
-    Meld(glo, platform, Info("Niets te doen...", "Geen bestand geselecteerd"),
-         Info("Nothing to do...", "No file selected"));
+    Meld(platform, glo.Taal, teksten::kNietsTeDoen);
     glo.Export.clear();
     return Uitkomst::GeenBestand;
   }
@@ -321,8 +266,7 @@ Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
     const std::string map(
         ZonderBlanks(glo.AfwijkendeDir != 0 ? glo.LocatieNieuwBestand : glo.LaatsteMap));
     if (!MapBestaat(map)) {
-      Meld(glo, platform, Info("FOUT", "Export map niet gevonden..."),
-           Info("ERROR", "Export folder not found..."));
+      Meld(platform, glo.Taal, teksten::kExportMapNietGevonden);
       return Uitkomst::MapOntbreekt;
     }
   }

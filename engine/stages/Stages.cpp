@@ -3,65 +3,51 @@
 #include <string>
 
 #include "engine/stores/StoreFout.h"
+#include "platform/Teksten.h"
 
 namespace rivamo {
 
 namespace {
-struct FaseTekst {
-  const char* nlPercentage;
-  const char* nl;
-  const char* en;
-};
-
-FaseTekst TekstVan(Fase fase) {
+const Tweetalig& TekstVan(Fase fase) {
   switch (fase) {
     case Fase::Herindelen:
-      return {"0%", "Herindelen gpx", "Laying out gpx"};
+      return teksten::kHerindelen;
     case Fase::Inlezen:
-      return {"0% Verwerkt", "Inlezen gpx", "Reading gpx"};
+      return teksten::kInlezen;
     case Fase::BepalenWayPoint:
-      return {"0%", "Filteren Waypoints", "Filtering Waypoints"};
+      return teksten::kBepalenWayPoint;
     case Fase::ExportOrigineel:
-      return {"0%", "Kopi\xC3\xABren route", "Copy route"};
+      return teksten::kExportOrigineel;
     case Fase::ExportRivamo:
-      return {"0%", "Aanmaken bestand", "Writing file"};
+      break;
   }
-  return {"0%", "", ""};
-}
-
-std::string Regel(const Glo& glo, const std::string& enkel, const char* bestand, const char* van) {
-  if (glo.AantalBestanden != 2) {
-    return enkel;
-  }
-  return enkel + " (" + bestand + " " + std::to_string(glo.BestandNr) + van +
-         std::to_string(glo.BestandenTotaal) + ")";
+  return teksten::kExportRivamo;
 }
 }  // namespace
 
 PassTeksten TekstenVoor(const Glo& glo, Fase fase) {
+  // As the window is laid out, replaced as the language asks.
   PassTeksten t{"Voortgang...", "0% Verwerkt", "", "&Annuleren"};
-  const FaseTekst f = TekstVan(fase);
-  if (glo.Taal == "NL") {
-    t.Percentage = f.nlPercentage;
-    t.Regel = Regel(glo, f.nl, "bestand", " van ");
+  const std::optional<std::string> regel = In(glo.Taal, TekstVan(fase));
+  if (!regel) {
+    return t;
   }
-  if (glo.Taal == "EN") {
-    t.Titel = "Progress...";
-    t.Percentage = "0%";
-    t.Regel = Regel(glo, f.en, "file", " of ");
-    t.Annuleren = "&Cancel";
+  t.Titel = VensterTekst(glo.Taal, teksten::kVoortgangTitel);
+  t.Annuleren = VensterTekst(glo.Taal, teksten::kAnnuleren);
+  t.Percentage =
+      *In(glo.Taal, fase == Fase::Inlezen ? teksten::kNulProcentGelezen : teksten::kNulProcent);
+  t.Regel = *regel;
+  if (glo.AantalBestanden == 2) {
+    t.Regel += " (" +
+               *In(glo.Taal, Vul(teksten::kBestandVan, {std::to_string(glo.BestandNr),
+                                                        std::to_string(glo.BestandenTotaal)})) +
+               ")";
   }
   return t;
 }
 
 std::string Stap1Tekst(const Glo& glo) {
-  if (glo.Taal == "NL") {
-    return "Bepalen GPX indeling";
-  }
-  if (glo.Taal == "EN") {
-    return "determine gpx format";
-  }
-  return "";
+  return In(glo.Taal, teksten::kStap1).value_or("");
 }
 
 int IndelingGetal(const std::string& indeling) {

@@ -16,7 +16,7 @@
 #include "TestPlatform.h"
 #include "Vensterhulp.h"
 #include "engine/stores/ExtraBestanden.h"
-#include "platform/Ini.h"
+#include "shell/Ini.h"
 
 namespace rivamo::test {
 namespace {

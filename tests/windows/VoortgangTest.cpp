@@ -6,7 +6,7 @@
 
 #include "Vensterhulp.h"
 #include "engine/run/Converteren.h"
-#include "platform/Ini.h"
+#include "shell/Ini.h"
 #include "windows/HoofdScherm.h"
 #include "windows/Statusvenster.h"
 

@@ -12,7 +12,7 @@
 
 #include "engine/Glo.h"
 #include "engine/stores/Stores.h"
-#include "platform/Ini.h"
+#include "shell/Ini.h"
 #include "shell/Instellingen.h"
 #include "windows/DesktopPlatform.h"
 #include "windows/GeefNaam.h"

@@ -1,4 +1,4 @@
-#include "platform/Ini.h"
+#include "shell/Ini.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "platform/Ini.h"
+#include "shell/Ini.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

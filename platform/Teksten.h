@@ -1,0 +1,159 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Platform.h"
+
+namespace rivamo {
+
+// A text of the program in its two languages.
+struct Tweetalig {
+  std::string_view nl;
+  std::string_view en;
+};
+
+// "NL" or "EN", compared exactly: the two languages the program speaks.
+bool BekendeTaal(const std::string& taal);
+
+// The language rule of messages: "NL" gives the Dutch text, "EN" the English one, and any other
+// value none, so that a message in another language is not shown.
+std::optional<std::string> In(const std::string& taal, const Tweetalig& tekst);
+
+// The language rule of windows: laid out in Dutch, in English when the language is "EN".
+std::string VensterTekst(const std::string& taal, const Tweetalig& tekst);
+
+// A message box in both languages. In its text, "%1" stands for the one argument.
+struct Melding {
+  Tweetalig titel;
+  Tweetalig tekst;
+  Pictogram icoon = Pictogram::Informatie;
+  Tweetalig knoppen = {"&OK", "&OK"};
+  int standaardKnop = 1;
+};
+
+// The message in `taal` with its argument, followed by `erna` (a line of its own on what went
+// wrong, say); none when the language is neither "NL" nor "EN".
+std::optional<Bericht> BerichtIn(const std::string& taal, const Melding& melding,
+                                 std::string_view argument = {}, const Tweetalig& erna = {});
+
+// Shows the message in `taal`; the button pressed (0 also when nothing was shown).
+int Meld(Platform& platform, const std::string& taal, const Melding& melding,
+         std::string_view argument = {}, const Tweetalig& erna = {});
+
+// The catalogue: every message and stage text of the program, once, in both languages.
+namespace teksten {
+
+// --- the conversion run
+
+inline constexpr Melding kNietsTeDoen{{"Niets te doen...", "Nothing to do..."},
+                                      {"Geen bestand geselecteerd", "No file selected"}};
+inline constexpr Melding kExportMapNietGevonden{
+    {"FOUT", "ERROR"}, {"Export map niet gevonden...", "Export folder not found..."}};
+
+inline constexpr std::string_view kMisluktNL =
+    "De conversie is niet gelukt.||Het bestand is waarschijnlijk geen mapsource bestand,|of het "
+    "bestand is gemaakt in een andere versie van mapsource.|Kies een andere mapsource versie als "
+    "bron voor de GPX.||Lukt de conversie dan weer niet, probeer dan het volgende:|open het "
+    "bestand eerst in mapsource, sla het opnieuw op en probeer opnieuw.";
+// The window's English text says "als source"; the command line's says "as source".
+inline constexpr Melding kMisluktVenster{
+    {"FOUT", "ERROR"},
+    {kMisluktNL,
+     "The conversion failed.||The file was probably not a mapsource file,|or the file was made "
+     "in a different version of mapsource.|Choose a different mapsource version als source of "
+     "the GPX.||If this is still unsuccessfull, try the following:|open the file with mapsource, "
+     "save it and try again."}};
+inline constexpr Melding kMisluktOpdrachtregel{
+    {"FOUT", "ERROR"},
+    {kMisluktNL,
+     "The conversion failed.||The file was probably not a mapsource file,|or the file was made "
+     "in a different version of mapsource.|Choose a different mapsource version as source of "
+     "the GPX.||If this is still unsuccessfull, try the following:|open the file with mapsource, "
+     "save it and try again."}};
+// Lines after the failure text on what went wrong.
+inline constexpr Tweetalig kBronVeranderd{"Het bronbestand is veranderd terwijl het werd gelezen.",
+                                          "The source file changed while it was read."};
+inline constexpr Tweetalig kTeVeelRegels{
+    "Het bestand heeft meer dan %1 regels; zoveel telt het programma niet.",
+    "The file has more than %1 lines; the program cannot count that many."};
+inline constexpr Tweetalig kNietWelgevormdBron{"Regel %1, kolom %2: %3", "Line %1, column %2: %3"};
+inline constexpr Tweetalig kNietWelgevormdNieuw{
+    "Het nieuwe bestand zou niet welgevormd zijn: regel %1, kolom %2: %3",
+    "The new file would not be well-formed: line %1, column %2: %3"};
+
+inline constexpr Melding kGeannuleerd{
+    {"Geannuleerd", "Cancelled"},
+    {"De conversie is geannuleerd; het nieuwe bestand is niet geschreven:|%1",
+     "The conversion was cancelled; the new file was not written:|%1"}};
+
+// What is refused before anything is removed or written; %1 is the path.
+inline constexpr Melding kBronIsDoel{
+    {"FOUT", "ERROR"},
+    {"Het doelbestand is het bronbestand zelf:|%1|Er is niets verwijderd of geschreven.",
+     "The destination is the source file itself:|%1|Nothing was removed or written."}};
+inline constexpr Melding kNaamTeLang{
+    {"FOUT", "ERROR"},
+    {"De naam van het nieuwe bestand is langer dan 255 tekens:|%1|Er is niets verwijderd of "
+     "geschreven.",
+     "The name of the new file is longer than 255 characters:|%1|Nothing was removed or "
+     "written."}};
+inline constexpr Melding kBronGeenBestand{
+    {"FOUT", "ERROR"},
+    {"De bron is geen gewoon bestand:|%1|Er is niets verwijderd of geschreven.",
+     "The source is not a regular file:|%1|Nothing was removed or written."}};
+inline constexpr Melding kDoelGeenBestand{
+    {"FOUT", "ERROR"},
+    {"Het doel is geen gewoon bestand:|%1|Er is niets verwijderd of geschreven.",
+     "The destination is not a regular file:|%1|Nothing was removed or written."}};
+
+// --- the stages' progress windows
+
+inline constexpr Tweetalig kVoortgangTitel{"Voortgang...", "Progress..."};
+inline constexpr Tweetalig kAnnuleren{"&Annuleren", "&Cancel"};
+inline constexpr Tweetalig kNulProcent{"0%", "0%"};
+inline constexpr Tweetalig kNulProcentGelezen{"0% Verwerkt", "0%"};
+inline constexpr Tweetalig kBestandVan{"bestand %1 van %2", "file %1 of %2"};
+inline constexpr Tweetalig kStap1{"Bepalen GPX indeling", "determine gpx format"};
+inline constexpr Tweetalig kHerindelen{"Herindelen gpx", "Laying out gpx"};
+inline constexpr Tweetalig kInlezen{"Inlezen gpx", "Reading gpx"};
+inline constexpr Tweetalig kBepalenWayPoint{"Filteren Waypoints", "Filtering Waypoints"};
+inline constexpr Tweetalig kExportOrigineel{"Kopi\xC3\xABren route", "Copy route"};
+inline constexpr Tweetalig kExportRivamo{"Aanmaken bestand", "Writing file"};
+
+// --- naming the new file, start-up, interruption
+
+inline constexpr Melding kBestandBestaatAl{
+    {"Let Op!", "Question"},
+    {"Bestand bestaat al...||%1||Overschrijven?", "File already exists...||%1||Overwrite?"},
+    Pictogram::Uitroepteken,
+    {"&Ja|&Nee", "&Yes | &No"},
+    2};
+inline constexpr Melding kGeenBureaublad{
+    {"Rivamo", "Rivamo"},
+    {"Het hoofdscherm heeft een grafisch bureaublad nodig; geef een bronbestand om te "
+     "converteren.",
+     "The main window needs a desktop display; give a source file to convert."}};
+inline constexpr Tweetalig kOnderbroken{"Rivamo onderbroken (%1).", "Rivamo interrupted (%1)."};
+inline constexpr Tweetalig kNietGeschreven{
+    " Het nieuwe bestand is niet geschreven: %1; een bestaand bestand van die naam is gebleven "
+    "zoals het was.",
+    " The new file was not written: %1; an existing file of that name is as it was."};
+inline constexpr Tweetalig kNaamVraag{"Naam geconverteerd bestand: ", "Name converted file: "};
+
+}  // namespace teksten
+
+// `tekst` with "%1", "%2"... replaced by the arguments in order.
+std::string Vul(std::string_view tekst, std::initializer_list<std::string_view> argumenten);
+
+// The same in both languages, kept as its own texts.
+struct GevuldeTekst {
+  std::string nl;
+  std::string en;
+  operator Tweetalig() const { return {nl, en}; }  // NOLINT: used where a text is asked for
+};
+GevuldeTekst Vul(const Tweetalig& tekst, std::initializer_list<std::string_view> argumenten);
+
+}  // namespace rivamo
