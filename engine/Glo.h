@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Breedtes.h"
+
 namespace rivamo {
 
 // Every program-wide value lives here. Start-up owns the one instance and hands it on by
@@ -17,7 +19,7 @@ struct Glo {
   std::uint8_t TrackUit = 0;     // tracks are not copied
   std::uint8_t BeideRoutes = 0;  // the original route is kept beside the converted one
   std::string Taal = "NL";
-  std::string StandaardNieuweNaam = "Rivamoged.gpx";
+  std::string StandaardNieuweNaam = kStandaardNieuweNaam;
   std::uint8_t AfwijkendeDir = 0;
   std::string LocatieNieuwBestand;
   std::uint8_t AutomatischHernoemen = 0;

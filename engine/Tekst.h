@@ -4,19 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Breedtes.h"
+
 namespace rivamo {
 
 // Separates the folders of a path.
 inline constexpr char kPadScheiding = '/';
-
-// Longest GPX line a store holds.
-inline constexpr std::size_t kRegelBreedte = 3000;
-// Longest row of the table of lines: the lines of a file the program laid out itself may be
-// longer than those of a GPX file (a long text stays on its one line).
-inline constexpr std::size_t kRijBreedte = 65535;
-// What the waypoint filter keeps of a "<metadata>", "<wpt" or "<rte>" line of a GPX file, after
-// its first character.
-inline constexpr std::size_t kKortBreedte = 990;
 
 // Fixed-width values compare without their padding: only byte 32 counts as a blank.
 inline std::string_view ZonderBlanks(std::string_view s) {

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "engine/Breedtes.h"
+
 namespace rivamo {
 
 // The name window's rule at OK: a name without ".gpx" (in any letter case) gets it, the whole
-// cut to the entry's 50 characters.
+// cut to the entry's width.
 inline std::string NaamMetGpx(std::string naam) {
-  constexpr std::size_t kBreedte = 50;
+  constexpr std::size_t kBreedte = kNaamBreedte;
   if (naam.size() > kBreedte) {
     naam.resize(kBreedte);
   }

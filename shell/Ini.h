@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Breedtes.h"
+
 namespace rivamo {
 
 // A private-profile (INI) file: sections in square brackets, key=value lines. Section and key
@@ -14,7 +16,7 @@ namespace rivamo {
 // read and is never written.
 class Ini {
  public:
-  static constexpr std::size_t kWaardeBreedte = 1023;
+  static constexpr std::size_t kWaardeBreedte = kInstellingBreedte;
   // Keys are looked for in the whole lines within the file's first MiB: a settings file holds a
   // few hundred bytes, and a huge one must not cost the start its time and memory.
   static constexpr std::size_t kLeesGrens = std::size_t{1} << 20;

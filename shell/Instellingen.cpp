@@ -1,6 +1,8 @@
 #include "shell/Instellingen.h"
 
+#include <cstdint>
 #include <string>
+#include <variant>
 
 #include "engine/Tekst.h"
 #include "platform/Teksten.h"
@@ -9,23 +11,49 @@ namespace rivamo {
 
 namespace {
 
-std::string Tekst(const Ini& ini, const char* key, const char* standaard, std::size_t breedte) {
-  std::string waarde = ini.Lees(kSectie, key, standaard);
-  KapAf(waarde, breedte);
-  return waarde;
+// One setting: its key, the global it fills, the width of a text (0 for a flag, a whole number
+// kept in 8 bits), its default, and its place when the main window writes the settings (0: not
+// then).
+struct Instelling {
+  const char* key;
+  std::variant<std::string Glo::*, std::uint8_t Glo::*> veld;
+  std::size_t breedte;
+  const char* standaard;
+  int schrijfPlaats;
+};
+
+// In the order they are read.
+const Instelling kInstellingen[] = {
+    {"ProgramName", &Glo::ProgrammaNaam, kProgrammaNaamBreedte, "", 6},
+    {"LastDirectory", &Glo::LaatsteMap, kPadBreedte, "", 0},
+    {"NoTracks", &Glo::TrackUit, 0, "0", 1},
+    {"DifferentDir", &Glo::AfwijkendeDir, 0, "0", 7},
+    {"LocationNewFile", &Glo::LocatieNieuwBestand, kLijstPadBreedte, "", 8},
+    {"KeepOriginal", &Glo::BeideRoutes, 0, "0", 2},
+    {"DefaultNewName", &Glo::StandaardNieuweNaam, kNieuweNaamBreedte, kStandaardNieuweNaam, 3},
+    {"AutoRenumber", &Glo::AutomatischHernoemen, 0, "0", 4},
+    {"Language", &Glo::Taal, kTaalBreedte, "", 5},
+};
+
+void Lees(Glo& glo, const Ini& ini, const Instelling& instelling) {
+  if (const auto* tekst = std::get_if<std::string Glo::*>(&instelling.veld)) {
+    std::string waarde = ini.Lees(kSectie, instelling.key, instelling.standaard);
+    KapAf(waarde, instelling.breedte);
+    glo.** tekst = waarde;
+  } else {
+    glo.*std::get<std::uint8_t Glo::*>(instelling.veld) =
+        static_cast<std::uint8_t>(ini.LeesGetal(kSectie, instelling.key, 0));
+  }
 }
 
-// A flag is a whole number kept in 8 bits.
-std::uint8_t Vlag(const Ini& ini, const char* key) {
-  return static_cast<std::uint8_t>(ini.LeesGetal(kSectie, key, 0));
-}
-
-std::string Vlag(std::uint8_t vlag) {
-  return vlag != 0 ? "1" : "0";
-}
-
-std::string Kaal(const std::string& tekst) {
-  return std::string(ZonderBlanks(tekst));
+// Texts without their trailing blanks; flags as "0" and "1".
+void Schrijf(const Glo& glo, Ini& ini, const Instelling& instelling) {
+  if (const auto* tekst = std::get_if<std::string Glo::*>(&instelling.veld)) {
+    ini.Schrijf(kSectie, instelling.key, ZonderBlanks(glo.**tekst));
+  } else {
+    ini.Schrijf(kSectie, instelling.key,
+                glo.*std::get<std::uint8_t Glo::*>(instelling.veld) != 0 ? "1" : "0");
+  }
 }
 
 }  // namespace
@@ -37,16 +65,9 @@ void LeesInstellingen(Glo& glo, const Ini& ini, Platform& platform, std::ostream
     meldingen << "rivamo: " << pad << " is geen gewoon bestand en wordt niet gelezen / " << pad
               << " is not a regular file and is not read\n";
   }
-  glo.ProgrammaNaam = Tekst(ini, "ProgramName", "", 25);
-  glo.LaatsteMap = Tekst(ini, "LastDirectory", "", 255);
-  glo.TrackUit = Vlag(ini, "NoTracks");
-  glo.AfwijkendeDir = Vlag(ini, "DifferentDir");
-  glo.LocatieNieuwBestand = Tekst(ini, "LocationNewFile", "", 149);
-  glo.BeideRoutes = Vlag(ini, "KeepOriginal");
-  glo.StandaardNieuweNaam = Tekst(ini, "DefaultNewName", "Rivamoged.gpx", 30);
-  glo.AutomatischHernoemen = Vlag(ini, "AutoRenumber");
-  glo.Taal = Tekst(ini, "Language", "", 2);
-
+  for (const Instelling& instelling : kInstellingen) {
+    Lees(glo, ini, instelling);
+  }
   if (ZonderBlanks(glo.Taal).empty()) {
     glo.Taal = platform.KiesTaal();
   }
@@ -54,23 +75,22 @@ void LeesInstellingen(Glo& glo, const Ini& ini, Platform& platform, std::ostream
     glo.Taal = "NL";
   }
   if (ZonderBlanks(glo.ProgrammaNaam).empty()) {
-    glo.ProgrammaNaam = "TAVO Killer";
+    glo.ProgrammaNaam = kStandaardProgrammaNaam;
   }
 }
 
 void SchrijfLaatsteMap(const Glo& glo, Ini& ini) {
-  ini.Schrijf(kSectie, "LastDirectory", Kaal(glo.LaatsteMap));
+  ini.Schrijf(kSectie, "LastDirectory", ZonderBlanks(glo.LaatsteMap));
 }
 
 void SchrijfInstellingen(const Glo& glo, Ini& ini) {
-  ini.Schrijf(kSectie, "NoTracks", Vlag(glo.TrackUit));
-  ini.Schrijf(kSectie, "KeepOriginal", Vlag(glo.BeideRoutes));
-  ini.Schrijf(kSectie, "DefaultNewName", Kaal(glo.StandaardNieuweNaam));
-  ini.Schrijf(kSectie, "AutoRenumber", Vlag(glo.AutomatischHernoemen));
-  ini.Schrijf(kSectie, "Language", Kaal(glo.Taal));
-  ini.Schrijf(kSectie, "ProgramName", Kaal(glo.ProgrammaNaam));
-  ini.Schrijf(kSectie, "DifferentDir", Vlag(glo.AfwijkendeDir));
-  ini.Schrijf(kSectie, "LocationNewFile", Kaal(glo.LocatieNieuwBestand));
+  for (int plaats = 1; plaats <= 8; ++plaats) {
+    for (const Instelling& instelling : kInstellingen) {
+      if (instelling.schrijfPlaats == plaats) {
+        Schrijf(glo, ini, instelling);
+      }
+    }
+  }
   ini.Verwijder(kSectie, "ConversionFrom");
 }
 

@@ -91,7 +91,7 @@ std::string GenummerdeNaam(const Glo& glo) {
   // the number.
   std::string tekst = glo.StandaardNieuweNaam;
   if (KleineLetters(tekst).find(".gpx") == std::string::npos) {
-    tekst.resize(30, ' ');
+    tekst.resize(kNieuweNaamBreedte, ' ');
   } else {
     tekst = VoorGpx(tekst);
   }

@@ -8,8 +8,6 @@
 namespace rivamo {
 
 namespace {
-// A word this long would have been cut into another path; it names no file of ours.
-constexpr std::size_t kWoordBreedte = 199;
 
 bool IsNee(const std::string& waarde) {
   return waarde == "nee" || waarde == "no";
@@ -32,13 +30,14 @@ void LeesWoorden(Glo& glo, const std::vector<std::string>& woorden) {
   glo.Parameter1 = woorden.size() > 0 ? woorden[0] : std::string();
   glo.Parameter2 = woorden.size() > 1 ? woorden[1] : std::string();
   glo.TracksWaarde = KleineLetters(OptieWaarde(woorden, "Tracks="));
-  KapAf(glo.TracksWaarde, 5);
+  KapAf(glo.TracksWaarde, kTracksWaardeBreedte);
   glo.OrgRouteWaarde = KleineLetters(OptieWaarde(woorden, "OrgRoute="));
-  KapAf(glo.OrgRouteWaarde, 4);
+  KapAf(glo.OrgRouteWaarde, kOrgRouteWaardeBreedte);
 }
 
 bool PasWoordenToe(Glo& glo) {
   std::error_code fout;
+  // A longer word would have been cut into another path: it names no file of ours.
   const bool bestaat = !glo.Parameter1.empty() && glo.Parameter1.size() <= kWoordBreedte &&
                        std::filesystem::exists(glo.Parameter1, fout);
   if (bestaat) {

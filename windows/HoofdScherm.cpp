@@ -33,8 +33,6 @@ namespace rivamo {
 
 namespace {
 
-constexpr std::size_t kPadBreedte = 255;
-
 const std::vector<VensterTekst>& Teksten() {
   static const std::vector<VensterTekst> teksten = {
       {"?TEKSTBESTAND", "Bestand:", "File:"},

@@ -14,8 +14,6 @@ namespace rivamo {
 
 namespace {
 
-constexpr std::size_t kMapBreedte = 149;
-
 const std::vector<VensterTekst>& Teksten() {
   static const std::vector<VensterTekst> teksten = {
       {"?TEKST1", "Standaard kenmerk geconverteerd bestand:", "Default text added to filename:"},
@@ -174,7 +172,7 @@ void frmInstellingen::MapKeuze() {
 void frmInstellingen::VulLegeMap() {
   if (afwijkendeDir_ == 1 && ZonderBlanks(locatieNieuwBestand_).empty()) {
     locatieNieuwBestand_ = glo_.LaatsteMap;
-    KapAf(locatieNieuwBestand_, kMapBreedte);
+    KapAf(locatieNieuwBestand_, kLijstPadBreedte);
     Toon();
   }
 }
@@ -182,7 +180,7 @@ void frmInstellingen::VulLegeMap() {
 void frmInstellingen::Zoeken() {
   NeemOver();
   locatieNieuwBestand_ = platform_.KiesMap(mapTekst_, locatieNieuwBestand_);
-  KapAf(locatieNieuwBestand_, kMapBreedte);
+  KapAf(locatieNieuwBestand_, kLijstPadBreedte);
   if (ZonderBlanks(locatieNieuwBestand_).empty()) {
     locatieNieuwBestand_ = !ZonderBlanks(oudeLocatie_).empty() ? oudeLocatie_ : glo_.LaatsteMap;
   }

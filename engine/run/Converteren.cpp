@@ -95,7 +95,7 @@ bool Geweigerd(const Glo& glo, Platform& platform) {
   if (ZelfdeBestand(glo.Import, glo.Export)) {
     return weiger(teksten::kBronIsDoel, glo.Export);
   }
-  if (glo.Export.size() > kExportBreedte) {
+  if (glo.Export.size() > kPadBreedte) {
     return weiger(teksten::kNaamTeLang, glo.Export);
   }
   const fs::file_status bron = fs::status(glo.Import, fout);

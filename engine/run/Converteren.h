@@ -21,9 +21,6 @@ enum class Uitkomst {
   Geannuleerd,
 };
 
-// The widest name of a new file; a longer one would have to be cut into another name.
-inline constexpr std::size_t kExportBreedte = 255;
-
 // Converts the file named by `glo.Import` into the file named by `glo.Export`, with the choices
 // `glo.TrackUit` and `glo.BeideRoutes`. Throws StoreFout when a store cannot be opened or created.
 Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm);

@@ -10,8 +10,6 @@ namespace rivamo {
 
 namespace {
 
-constexpr std::size_t kNaamBreedte = 50;
-
 // The text after the first "<name>" up to the first "</name>" of the line, or to the end of the
 // line when it holds none; cut to 50 characters.
 std::string_view NaamOpRegel(std::string_view regel) {

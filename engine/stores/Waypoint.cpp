@@ -5,7 +5,7 @@
 namespace rivamo {
 
 std::string Waypoint::Sleutel(std::string_view naam) {
-  return KleineLetters(ZonderBlanks(naam.substr(0, kBreedte)));
+  return KleineLetters(ZonderBlanks(naam.substr(0, kNaamBreedte)));
 }
 
 Waypoint::Uitkomst Waypoint::Voegtoe(std::string_view naam) {

@@ -7,10 +7,9 @@
 namespace rivamo {
 
 // The waypoint names of the file. Names are unique without regard to letter case; only their
-// first 50 characters count, and blank names are not looked up.
+// first characters count (kNaamBreedte), and blank names are not looked up.
 class Waypoint {
  public:
-  static constexpr std::size_t kBreedte = 50;
   static constexpr const char* kKeyNaam = "WAY:Naam_KEY";
 
   enum class Uitkomst { Toegevoegd, Dubbel };

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+
+// Every fixed width and default of the program's values, named after what they bound. A text is
+// cut to its width where it is read or shown; nothing is padded in memory.
+namespace rivamo {
+
+// Longest GPX line a store holds.
+inline constexpr std::size_t kRegelBreedte = 3000;
+// Longest row of the table of lines: the lines of a file the program laid out itself may be
+// longer than those of a GPX file (a long text stays on its one line).
+inline constexpr std::size_t kRijBreedte = 65535;
+// What the waypoint filter keeps of a "<metadata>", "<wpt" or "<rte>" line of a GPX file, after
+// its first character.
+inline constexpr std::size_t kKortBreedte = 990;
+
+// A path: the file to convert, the file to write, the last folder.
+inline constexpr std::size_t kPadBreedte = 255;
+// A path in the list of files, and the other folder for new files.
+inline constexpr std::size_t kLijstPadBreedte = 149;
+// A waypoint's name, and the name typed for a new file.
+inline constexpr std::size_t kNaamBreedte = 50;
+// The text put behind the source's name in a new name.
+inline constexpr std::size_t kNieuweNaamBreedte = 30;
+// The program's display name.
+inline constexpr std::size_t kProgrammaNaamBreedte = 25;
+// The language.
+inline constexpr std::size_t kTaalBreedte = 2;
+// A word of the command line (terminated text of 200).
+inline constexpr std::size_t kWoordBreedte = 199;
+// The value of an option word: "Tracks=" and "OrgRoute=".
+inline constexpr std::size_t kTracksWaardeBreedte = 5;
+inline constexpr std::size_t kOrgRouteWaardeBreedte = 4;
+// The most of a settings value that is read.
+inline constexpr std::size_t kInstellingBreedte = 1023;
+
+// Defaults.
+inline constexpr const char* kStandaardNieuweNaam = "Rivamoged.gpx";
+inline constexpr const char* kStandaardProgrammaNaam = "TAVO Killer";
+
+}  // namespace rivamo
