@@ -10,7 +10,8 @@
 
 #include "bench/Genereren.h"
 #include "engine/Tekst.h"
-#include "engine/stages/Stages.h"
+#include "engine/stages/BepalenWayPoint.h"
+#include "engine/stages/ExportRivamo.h"
 #include "engine/stores/Gegevens.h"
 #include "engine/stores/LineFile.h"
 #include "engine/stores/Stores.h"
@@ -155,7 +156,7 @@ void WaypointFilterStap(benchmark::State& state, const Bestand& bestand) {
   for (auto _ : state) {
     stores.waypoint.Verwijder();
     stores.nietWeg.Verwijder();
-    WaypointFilter filter(2, stores, platform);
+    WaypointFilter filter(Indeling::CrLf, stores, platform);
     for (const GegevensRij& r : rijen) {
       rij = RijZicht{r.GegevensID, r.Tekst, 0};
       filter(rij);
@@ -179,7 +180,7 @@ void RivamoSchrijverStap(benchmark::State& state, const Bestand& bestand) {
   std::vector<GegevensRij> rijen = Rijen(bestand);
   StilPlatform platform;
   Stores stores;
-  WaypointFilter filter(2, stores, platform);
+  WaypointFilter filter(Indeling::CrLf, stores, platform);
   for (GegevensRij& r : rijen) {
     filter(r);
   }

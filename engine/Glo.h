@@ -7,6 +7,9 @@
 
 namespace rivamo {
 
+// How the lines of a GPX file end: a line feed alone ("1") or carriage return and line feed ("2").
+enum class Indeling : std::uint8_t { Lf = 1, CrLf = 2 };
+
 // Every program-wide value lives here. Start-up owns the one instance and hands it on by
 // reference; tests build their own. Fixed-width texts are kept without their padding; the width
 // is applied where it shows.
@@ -30,7 +33,7 @@ struct Glo {
   std::string Parameter2;
   std::string TracksWaarde;
   std::string OrgRouteWaarde;
-  std::string Indeling = "1";  // line-end layout of the file being converted
+  rivamo::Indeling Indeling = rivamo::Indeling::Lf;  // of the file being converted
   std::uint8_t ConversieFout = 0;
   // The row of the file's last "</rte>" line, found by the filter: the original-route copy goes
   // on over tracks that come before it, and the writer does not write again what lies between

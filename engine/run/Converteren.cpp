@@ -5,7 +5,12 @@
 #include <filesystem>
 
 #include "engine/Tekst.h"
-#include "engine/stages/Stages.h"
+#include "engine/stages/BepalenWayPoint.h"
+#include "engine/stages/ExportOrigineel.h"
+#include "engine/stages/ExportRivamo.h"
+#include "engine/stages/Herindelen.h"
+#include "engine/stages/Inlezen.h"
+#include "engine/stages/Stap1.h"
 #include "engine/stores/StoreFout.h"
 #include "engine/stores/VeiligBestand.h"
 #include "engine/stores/WerkSlot.h"
@@ -61,11 +66,10 @@ Stempel StempelVan(const std::string& pad) {
 
 // The reader the layout asks for.
 void Lezen(Glo& glo, Stores& stores, Platform& platform) {
-  const int indeling = IndelingGetal(glo.Indeling);
-  if (indeling == 1) {
+  if (glo.Indeling == Indeling::Lf) {
     Inlezen(glo, stores, platform);
   }
-  if (indeling == 2) {
+  if (glo.Indeling == Indeling::CrLf) {
     Inlezen2(glo, stores, platform);
   }
 }
@@ -158,7 +162,7 @@ bool HerindelEnLees(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, con
     return false;
   }
   glo.Herindeeld = 1;
-  glo.Indeling = "2";  // the new layout ends its lines with CR LF
+  glo.Indeling = Indeling::CrLf;  // as the new layout ends its lines
   glo.ConversieFout = 0;
   Lezen(glo, stores, platform);
   if (Gestopt(glo, platform, uitkomst)) {

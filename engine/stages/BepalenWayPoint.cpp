@@ -1,9 +1,11 @@
 #include <string_view>
 
 #include "engine/Tekst.h"
+#include "engine/stages/BepalenWayPoint.h"
+#include "engine/stages/Fase.h"
 #include "engine/stages/PlannerIndeling.h"
 #include "engine/stages/RijenPass.h"
-#include "engine/stages/Stages.h"
+#include "engine/stores/Gegevens.h"
 #include "engine/stores/StoreFout.h"
 
 namespace rivamo {
@@ -282,7 +284,7 @@ bool WaypointFilter::operator()(RijZicht& rij) {
     Verkort(tekst, herindeeld_ ? kRijBreedte : kKortBreedte);
     regel.Gewijzigd();
   }
-  if (indeling_ == 1) {
+  if (indeling_ == Indeling::Lf) {
     Sluit(regel, werk_, kCmt, "<cmt>", kCmtEinde, "</cmt>");
     Sluit(regel, werk_, kDesc, "<desc>", kDescEinde, "</desc>");
   }
@@ -300,7 +302,7 @@ bool WaypointFilter::operator()(RijZicht& rij) {
 void BepalenWayPoint(Glo& glo, Stores& stores, Platform& platform) {
   Gegevens gegevens(stores.WerkBestand);
   gegevens.Open(Gegevens::Modus::Bijwerken);
-  WaypointFilter filter(IndelingGetal(glo.Indeling), stores, platform, glo.Herindeeld != 0);
+  WaypointFilter filter(glo.Indeling, stores, platform, glo.Herindeeld != 0);
   if (glo.Herindeeld == 0) {
     filter.Keuren();
   }

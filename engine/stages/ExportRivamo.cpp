@@ -1,6 +1,8 @@
+#include "engine/stages/ExportRivamo.h"
 #include "engine/Tekst.h"
+#include "engine/stages/Fase.h"
 #include "engine/stages/RijenPass.h"
-#include "engine/stages/Stages.h"
+#include "engine/stores/Gegevens.h"
 #include "engine/stores/LineFile.h"
 
 namespace rivamo {

@@ -1,6 +1,8 @@
 #include "engine/stores/Herindeling.h"
 
-#include "engine/stages/Stages.h"
+#include "engine/stages/Fase.h"
+#include "engine/stages/Herindelen.h"
+#include "engine/stores/Gegevens.h"
 
 namespace rivamo {
 

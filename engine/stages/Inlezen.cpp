@@ -1,8 +1,10 @@
 #include <deque>
 
 #include "engine/Tekst.h"
+#include "engine/stages/Fase.h"
+#include "engine/stages/Inlezen.h"
 #include "engine/stages/PlannerIndeling.h"
-#include "engine/stages/Stages.h"
+#include "engine/stores/Gegevens.h"
 #include "engine/stores/LineFile.h"
 
 namespace rivamo {

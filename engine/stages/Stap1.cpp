@@ -1,5 +1,7 @@
+#include "engine/stages/Stap1.h"
 #include "engine/Tekst.h"
-#include "engine/stages/Stages.h"
+#include "engine/stages/Fase.h"
+#include "engine/stores/Gegevens.h"
 #include "engine/stores/LineFile.h"
 
 namespace rivamo {
@@ -29,7 +31,7 @@ void Stap1(Glo& glo, Stores& stores, Platform& platform) {
     }
     GegevensRij rij;
     gegevens.Haal(1, rij);
-    glo.Indeling = Bevat(rij.Tekst, "\n") ? "1" : "2";
+    glo.Indeling = Bevat(rij.Tekst, "\n") ? Indeling::Lf : Indeling::CrLf;
   });
 
   import2.Close();

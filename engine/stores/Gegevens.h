@@ -15,6 +15,10 @@ struct GegevensRij {
   std::uint8_t Verwijderen = 0;
 };
 
+// The waypoint filter's mark (in `Verwijderen`) for the closing lines of a kept point that are
+// followed by dropped points: the writer writes them after those points' route-following points.
+inline constexpr std::uint8_t kStaart = 2;
+
 // A row looked at where the table holds it: the text holds until the next read, or points to
 // text of the pass's own once the pass has changed it.
 struct RijZicht {

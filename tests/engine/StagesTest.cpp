@@ -8,7 +8,10 @@
 #include "../support/Bestanden.h"
 #include "../support/TestPlatform.h"
 #include "engine/run/Converteren.h"
-#include "engine/stages/Stages.h"
+#include "engine/stages/BepalenWayPoint.h"
+#include "engine/stages/ExportRivamo.h"
+#include "engine/stages/Fase.h"
+#include "engine/stages/Stap1.h"
 
 namespace rivamo::test {
 namespace {
@@ -54,7 +57,7 @@ TEST(WaypointFilter, WorkedExampleMarksAndKeepWindow) {
   Stores stores;
   TestPlatform platform;
   stores.waypoint.Voegtoe("Cafe");
-  WaypointFilter filter(2, stores, platform);
+  WaypointFilter filter(Indeling::CrLf, stores, platform);
   std::vector<GegevensRij> rijen = Rijen(kVoorbeeld);
   std::vector<std::uint32_t> gemarkeerd;
   for (GegevensRij& rij : rijen) {
@@ -98,7 +101,7 @@ TEST(WaypointFilter, ReportsExactlyTheRowsItChanged) {
   Stores stores;
   TestPlatform platform;
   stores.waypoint.Voegtoe("Cafe");
-  WaypointFilter filter(1, stores, platform);
+  WaypointFilter filter(Indeling::Lf, stores, platform);
   std::vector<std::string> regels = kVoorbeeld;
   regels.insert(regels.end(), {"    <cmt>open", "<gpxx:IsAutoNamed>true</gpxx:IsAutoNamed>"});
   std::vector<std::uint32_t> gewijzigd;
@@ -127,7 +130,7 @@ TEST(WaypointFilter, LastPointProtectedAtRouteEnd) {
                                "        </gpxx:RoutePointExtension>", "      </extensions>",
                                "    </rtept>", "  </rte>"});
   std::vector<GegevensRij> rijen = Rijen(regels);
-  WaypointFilter filter(2, stores, platform);
+  WaypointFilter filter(Indeling::CrLf, stores, platform);
   for (GegevensRij& rij : rijen) {
     filter(rij);
   }
@@ -151,20 +154,21 @@ TEST(WaypointFilter, LastPointProtectedAtRouteEnd) {
 
 TEST(WaypointFilter, LineRepairs) {
   struct Geval {
-    int indeling;
+    Indeling indeling;
     std::string regel;
     std::string verwacht;
   };
   const std::string lang(1200, 'x');
   const std::vector<Geval> gevallen = {
-      {2, "  <metadata>", " <metadata>"},
-      {2, "\n  <rte>", "  <rte>"},  // layout 1: the empty line's line feed goes
-      {2, "    <wpt lat=\"1\" lon=\"2\">" + lang,
+      {Indeling::CrLf, "  <metadata>", " <metadata>"},
+      {Indeling::CrLf, "\n  <rte>", "  <rte>"},  // layout 1: the empty line's line feed goes
+      {Indeling::CrLf, "    <wpt lat=\"1\" lon=\"2\">" + lang,
        ("   <wpt lat=\"1\" lon=\"2\">" + lang).substr(0, 990)},
-      {1, "    <cmt>Turn left --", "    <cmt>Turn left --" + std::string(990 - 21, ' ') + "</cmt>"},
-      {2, "    <cmt>Turn left --", "    <cmt>Turn left --"},
-      {1, "    <desc>a</desc>", "    <desc>a</desc>"},
-      {2, "<gpxx:IsAutoNamed>true</gpxx:IsAutoNamed>",
+      {Indeling::Lf, "    <cmt>Turn left --",
+       "    <cmt>Turn left --" + std::string(990 - 21, ' ') + "</cmt>"},
+      {Indeling::CrLf, "    <cmt>Turn left --", "    <cmt>Turn left --"},
+      {Indeling::Lf, "    <desc>a</desc>", "    <desc>a</desc>"},
+      {Indeling::CrLf, "<gpxx:IsAutoNamed>true</gpxx:IsAutoNamed>",
        "        <gpxx:IsAutoNamed>false</gpxx:IsAutoNamed>"},
   };
   for (const Geval& geval : gevallen) {
@@ -180,7 +184,7 @@ TEST(WaypointFilter, LineRepairs) {
 TEST(WaypointFilter, DuplicateWaypointReportedAndWorkGoesOn) {
   Stores stores;
   TestPlatform platform;
-  WaypointFilter filter(2, stores, platform);
+  WaypointFilter filter(Indeling::CrLf, stores, platform);
   std::vector<GegevensRij> rijen = Rijen({"<wpt lat=\"1\" lon=\"1\">", "<name>Cafe</name>",
                                           "<wpt lat=\"2\" lon=\"2\">", "<name>CAFE</name>"});
   for (GegevensRij& rij : rijen) {
@@ -293,14 +297,14 @@ std::string Regels(int aantal, const char* einde = "\r\n") {
 TEST_F(Run, LayoutDetection) {
   struct Geval {
     std::string inhoud;
-    std::string indeling;
+    Indeling indeling;
   };
   const std::vector<Geval> gevallen = {
-      {Regels(3, "\r\n"), "2"},
-      {Regels(3, "\n"), "1"},
-      {std::string(3001, 'x') + "\n" + Regels(3, "\n"), "2"},
-      {"<one line only>", "2"},
-      {"<one line>\n", "1"},
+      {Regels(3, "\r\n"), Indeling::CrLf},
+      {Regels(3, "\n"), Indeling::Lf},
+      {std::string(3001, 'x') + "\n" + Regels(3, "\n"), Indeling::CrLf},
+      {"<one line only>", Indeling::CrLf},
+      {"<one line>\n", Indeling::Lf},
   };
   for (const Geval& geval : gevallen) {
     Bron(geval.inhoud);

@@ -1,4 +1,4 @@
-#include "engine/stages/Stages.h"
+#include "engine/stages/Fase.h"
 
 #include <string>
 
@@ -48,17 +48,6 @@ PassTeksten TekstenVoor(const Glo& glo, Fase fase) {
 
 std::string Stap1Tekst(const Glo& glo) {
   return In(glo.Taal, teksten::kStap1).value_or("");
-}
-
-int IndelingGetal(const std::string& indeling) {
-  int getal = 0;
-  for (const char c : indeling) {
-    if (c < '0' || c > '9') {
-      break;
-    }
-    getal = getal * 10 + (c - '0');
-  }
-  return getal;
 }
 
 void MeldSchrijfFout(Glo& glo, Platform& platform, int fout, const std::string& bestand) {
