@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+
 #include "engine/Glo.h"
 #include "engine/stages/PlannerIndeling.h"
 #include "engine/stores/Gegevens.h"

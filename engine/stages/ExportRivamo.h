@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
 #include "engine/Glo.h"
 #include "engine/stores/Gegevens.h"
 #include "engine/stores/NietWeg.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/Glo.h"
 #include "platform/Pass.h"
 #include "platform/Platform.h"

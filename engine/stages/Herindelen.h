@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/Glo.h"
 #include "engine/stores/Stores.h"
 #include "engine/stores/Xml.h"
