@@ -21,7 +21,7 @@ HARNESSES := RegelsFuzz ConversieFuzz IniFuzz
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
 .PHONY: all deps install-packages build run test clean test-sanitize fuzz-deps fuzz-build \
-  fuzz-corpus fuzz fuzz-replay install package package-check
+  fuzz-corpus fuzz fuzz-replay install package package-check lint build-clang
 
 all: build
 
@@ -132,8 +132,28 @@ package-check: package
 	MANWIDTH=80 man -l $(BUILD)/package/inhoud/usr/share/man/man1/rivamo.1.gz | head -n 4
 	@echo "package check: installed and valid"
 
+# Every file as clang-format writes it, and no finding of cppcheck (its taste for algorithms
+# over plain loops aside). The harnesses' test drivers are left out: cppcheck cannot parse
+# GoogleTest's macros.
+LINT_PACKAGES := clang-format cppcheck git
+lint:
+	@$(MAKE) --no-print-directory install-packages WANTED="$(LINT_PACKAGES)"
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+	cppcheck --quiet --error-exitcode=1 --std=c++17 --language=c++ --inline-suppr \
+	  --enable=warning,style,performance,portability --suppress=useStlAlgorithm \
+	  engine shell platform app windows tools tests/gezond/Gezond.cpp tests/gezond/Boom.cpp
+	@echo "lint: formatted, and nothing found"
+
+# The program built with clang as well, every warning an error.
+CLANG_BUILD ?= build-clang
+build-clang: deps
+	@$(MAKE) --no-print-directory install-packages WANTED="clang"
+	CC=clang CXX=clang++ cmake -S . -B $(CLANG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DRIVAMO_TESTS=OFF -DCMAKE_CXX_FLAGS=-Werror
+	cmake --build $(CLANG_BUILD) -j2
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(CLANG_BUILD)
 
 # Benchmarks (bench/README.md): generates planner-style route files of 10 and 100 MiB once into
 # BENCH_DATA, times the console conversion against `cat file > copy` and a gpsbabel round trip

@@ -100,6 +100,8 @@ void Onderbreking::Wacht() {
   sigaddset(&set, signaal);
   ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
   ::raise(signaal);
+  // Should the signal not end the program after all, the status still says which it was.
+  // cppcheck-suppress unreachableCode
   ::_exit(128 + signaal);
 }
 

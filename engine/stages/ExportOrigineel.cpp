@@ -27,7 +27,7 @@ void ExportOrigineel(Glo& glo, Stores& stores, Platform& platform) {
                            : rij.GegevensID > glo.LaatsteRouteEinde && !Blank(rij.Tekst);
     if (einde || Bevat(rij.Tekst, "</gpx>")) {
       klaar = true;
-    } else if (!klaar) {
+    } else {
       exportFile.Voegtoe(rij.Tekst);
     }
     return exportFile.Fout() == 0;

@@ -59,16 +59,19 @@ bool HeeftInhoud(const std::string& tekst) {
 }
 
 // Splits expat's name into namespace (empty when none) and local name.
-void Splits(const char* naam, std::string_view& ns, std::string_view& lokaal) {
+// A name as the parser reports it: its namespace and its local part.
+struct GesplitsteNaam {
+  std::string_view ns;  // empty without a namespace
+  std::string_view lokaal;
+};
+
+GesplitsteNaam Splits(const char* naam) {
   const std::string_view geheel(naam);
   const std::size_t scheiding = geheel.find(kScheiding);
   if (scheiding == std::string_view::npos) {
-    ns = {};
-    lokaal = geheel;
-  } else {
-    ns = geheel.substr(0, scheiding);
-    lokaal = geheel.substr(scheiding + 1);
+    return {{}, geheel};
   }
+  return {geheel.substr(0, scheiding), geheel.substr(scheiding + 1)};
 }
 
 // Text and attribute values each stay on one line and keep every character: line ends and tabs
@@ -316,20 +319,19 @@ struct Herindeling::Staat {
   // --- the parser's events
 
   void VoegAttribuutToe(Element& e, const char* naam, const char* waarde) {
-    std::string_view ns, lokaal;
-    Splits(naam, ns, lokaal);
+    const GesplitsteNaam delen = Splits(naam);
     attributen += ' ';
-    if (ns == kXml) {
+    if (delen.ns == kXml) {
       attributen += "xml:";
-    } else if (!ns.empty()) {
-      const std::string& p = AttribuutPrefix(ns);
+    } else if (!delen.ns.empty()) {
+      const std::string& p = AttribuutPrefix(delen.ns);
       if (inScope.count(p) == 0) {
-        Verklaar(e, p, ns);
+        Verklaar(e, p, delen.ns);
       }
       attributen += p;
       attributen += ':';
     }
-    attributen += lokaal;
+    attributen += delen.lokaal;
     attributen += "=\"";
     Ontsnap(waarde, true, [this](std::string_view stuk) { attributen += stuk; });
     attributen += '"';
@@ -353,8 +355,9 @@ struct Herindeling::Staat {
     e.prefixen.clear();
     e.standaardGezet = false;
 
-    std::string_view ns, lokaal;
-    Splits(naam, ns, lokaal);
+    const GesplitsteNaam delen = Splits(naam);
+    const std::string_view ns = delen.ns;
+    const std::string_view lokaal = delen.lokaal;
     const std::string* p = ns.empty() ? nullptr : &Prefix(ns);
     e.naam.clear();
     if (p != nullptr && !p->empty()) {

@@ -27,6 +27,8 @@ XmlFout FoutVan(XML_Parser parser) {
           reden != nullptr ? reden : "out of memory"};
 }
 
+// Expat's handler type asks for a pointer to data that may change.
+// cppcheck-suppress constParameter
 int OnbekendeCodering(void* ruim, const XML_Char* naam, XML_Encoding* info) {
   const bool windows = IsWindows1252(naam);
   if (!windows && ruim == nullptr) {

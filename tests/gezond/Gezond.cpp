@@ -182,14 +182,14 @@ class Keurder {
       if (j < f.size()) {
         Fouten waarom(3);
         v_.Verschillen(STop(f[j]), uit, labels_[f[j]], waarom);
-        for (std::string& r : waarom.Lijst()) {
+        for (const std::string& r : waarom.Lijst()) {
           fouten.Voeg("  " + r);
         }
       }
       if (IsGpx(uit, "rte") && !wachtend.empty()) {
         Fouten waarom(3);
         Conversie(STop(wachtend.front()), uit, labels_[wachtend.front()] + " converted", waarom);
-        for (std::string& r : waarom.Lijst()) {
+        for (const std::string& r : waarom.Lijst()) {
           fouten.Voeg("  " + r);
         }
       }
