@@ -81,7 +81,7 @@ void Gegevens::RijLezer::Start(int bestand, std::uint64_t vanaf, std::size_t gro
 
 // Makes at least `nodig` bytes available from `begin`; false when the file ends first. The
 // unread rest moves to the buffer's front, so the row last read is gone after this.
-bool Gegevens::RijLezer::Vul(std::size_t nodig) {
+bool Gegevens::RijLezer::LeesTot(std::size_t nodig) {
   if (eind - begin >= nodig) {
     return true;
   }
@@ -116,12 +116,12 @@ bool Gegevens::RijLezer::VolgendeInBuffer() const {
 
 bool Gegevens::RijLezer::Lees(RijZicht& uit) {
   // Most rows lie in the buffer whole; only the rest of a buffer needs the refill.
-  if (eind - begin < kRijKop && !Vul(kRijKop)) {
+  if (eind - begin < kRijKop && !LeesTot(kRijKop)) {
     return false;
   }
   std::uint16_t lengte = 0;
   std::memcpy(&lengte, buffer.data() + begin + 1, 2);
-  if (eind - begin < kRijKop + lengte && !Vul(kRijKop + lengte)) {
+  if (eind - begin < kRijKop + lengte && !LeesTot(kRijKop + lengte)) {
     return false;
   }
   rij = buffer.data() + begin;

@@ -98,7 +98,7 @@ class Gegevens {
     bool Lees(RijZicht& rij);
     // The next row lies in the buffer whole, so reading it moves nothing.
     bool VolgendeInBuffer() const;
-    bool Vul(std::size_t nodig);
+    bool LeesTot(std::size_t nodig);
   };
 
   void Schrijf(std::string_view tekst, std::uint8_t verwijderen, std::string_view staart = {});

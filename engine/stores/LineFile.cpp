@@ -49,7 +49,7 @@ void LineReader::Close() {
   }
 }
 
-bool LineReader::Vul() {
+bool LineReader::LeesBlok() {
   if (klaar_ || file_ == nullptr) {
     return false;
   }
@@ -68,7 +68,7 @@ bool LineReader::Vul() {
 
 // Where the next tab or Ctrl-Z of the buffer is from `pos_` on; both are rare, so each is looked
 // up once per buffer and again only after it has been passed.
-std::size_t LineReader::Bijzonder() {
+std::size_t LineReader::VolgendeTabOfCtrlZ() {
   const char* buffer = buffer_.data();
   if (tab_ == kOnbekend || tab_ < pos_) {
     const void* t = std::memchr(buffer + pos_, '\t', eind_ - pos_);
@@ -86,7 +86,7 @@ std::size_t LineReader::Bijzonder() {
 // false at a Ctrl-Z or the buffer's end, with `vorigeEindTeken` telling whether the last byte
 // passed was the record end's first.
 bool LineReader::Overslaan(bool& vorigeEindTeken) {
-  Bijzonder();
+  VolgendeTabOfCtrlZ();
   const char* buffer = buffer_.data();
   while (pos_ < ctrlZ_) {
     if (vorigeEindTeken && buffer[pos_] == '\n') {
@@ -107,9 +107,9 @@ bool LineReader::Overslaan(bool& vorigeEindTeken) {
 
 bool LineReader::Volgende(std::string_view& tekst, bool& doorEinde) {
   // Most records lie in the buffer whole, without tab or Ctrl-Z, and fit: they need no copy.
-  if (!overslaan_ && (pos_ < eind_ || Vul())) {
+  if (!overslaan_ && (pos_ < eind_ || LeesBlok())) {
     const char* begin = buffer_.data() + pos_;
-    const char* bijzonder = buffer_.data() + Bijzonder();
+    const char* bijzonder = buffer_.data() + VolgendeTabOfCtrlZ();
     const void* lf = std::memchr(begin, '\n', static_cast<std::size_t>(bijzonder - begin));
     if (lf != nullptr) {
       const char* p = static_cast<const char*>(lf);
@@ -141,7 +141,7 @@ bool LineReader::SlaRestOver() {
   overslaan_ = false;
   bool vorigeEindTeken = overslaanEindTeken_;
   for (;;) {
-    if (pos_ == eind_ && !Vul()) {
+    if (pos_ == eind_ && !LeesBlok()) {
       return false;
     }
     if (Overslaan(vorigeEindTeken)) {
@@ -163,10 +163,10 @@ bool LineReader::SlaOverTot(std::string_view merk) {
   std::size_t deels = 0;  // the buffer ended with this much of `merk`
   bool naMerk = false;    // ... or with all of it and white space after
   for (;;) {
-    if (pos_ == eind_ && !Vul()) {
+    if (pos_ == eind_ && !LeesBlok()) {
       return false;
     }
-    Bijzonder();
+    VolgendeTabOfCtrlZ();
     const char* buffer = buffer_.data();
     const std::string_view rest(buffer + pos_, ctrlZ_ - pos_);
     std::size_t zoek = 0;                     // where in `rest` the search goes on
@@ -231,7 +231,7 @@ bool LineReader::Lees(std::string& tekst, bool& doorEinde, bool uitstellen) {
   bool vorigeBewaard = false;    // ... and it is in `tekst`
   bool iets = false;
   for (;;) {
-    if (pos_ == eind_ && !Vul()) {
+    if (pos_ == eind_ && !LeesBlok()) {
       doorEinde = iets;
       return iets;
     }
@@ -254,7 +254,7 @@ bool LineReader::Lees(std::string& tekst, bool& doorEinde, bool uitstellen) {
     const char* einde = buffer_.data() + eind_;
     // Plain bytes go in a run at a time, up to the next line feed, tab or Ctrl-Z. The first byte
     // of the record end is plain until a line feed follows it.
-    const char* bijzonder = buffer_.data() + Bijzonder();
+    const char* bijzonder = buffer_.data() + VolgendeTabOfCtrlZ();
     const void* lf = std::memchr(begin, '\n', static_cast<std::size_t>(bijzonder - begin));
     const char* p = lf != nullptr ? static_cast<const char*>(lf) : bijzonder;
     if (p > begin) {

@@ -56,8 +56,8 @@ class LineReader {
  private:
   bool Lees(std::string& tekst, bool& doorEinde, bool uitstellen);
   bool SlaRestOver();
-  bool Vul();
-  std::size_t Bijzonder();
+  bool LeesBlok();
+  std::size_t VolgendeTabOfCtrlZ();
   bool Overslaan(bool& vorigeEindTeken);
 
   char eindTeken_;
