@@ -21,13 +21,16 @@ std::string VensterTekst(const std::string& taal, const Tweetalig& tekst) {
 }
 
 std::string Vul(std::string_view tekst, std::initializer_list<std::string_view> argumenten) {
-  std::string uit(tekst);
-  char nummer = '1';
-  for (const std::string_view argument : argumenten) {
-    const std::string plek = std::string("%") + nummer++;
-    const std::size_t waar = uit.find(plek);
-    if (waar != std::string::npos) {
-      uit.replace(waar, plek.size(), argument);
+  // One pass over the text: an argument that holds "%2" itself is never filled in again.
+  std::string uit;
+  for (std::size_t i = 0; i < tekst.size(); ++i) {
+    const std::size_t nummer =
+        i + 1 < tekst.size() && tekst[i] == '%' ? static_cast<std::size_t>(tekst[i + 1] - '1') : 9;
+    if (nummer < argumenten.size()) {
+      uit += *(argumenten.begin() + nummer);
+      ++i;
+    } else {
+      uit += tekst[i];
     }
   }
   return uit;
@@ -50,6 +53,11 @@ std::optional<Bericht> BerichtIn(const std::string& taal, const Melding& melding
   }
   return Bericht{*In(taal, melding.titel), *tekst, melding.icoon, *In(taal, melding.knoppen),
                  melding.standaardKnop};
+}
+
+Bericht BerichtNL(const Melding& melding, std::initializer_list<std::string_view> argumenten) {
+  return Bericht{std::string(melding.titel.nl), Vul(melding.tekst.nl, argumenten), melding.icoon,
+                 std::string(melding.knoppen.nl), melding.standaardKnop};
 }
 
 int Meld(Platform& platform, const std::string& taal, const Melding& melding,

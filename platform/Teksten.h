@@ -39,6 +39,9 @@ struct Melding {
 std::optional<Bericht> BerichtIn(const std::string& taal, const Melding& melding,
                                  std::string_view argument = {}, const Tweetalig& erna = {});
 
+// The message in Dutch whatever the language, its "%1", "%2"... replaced by the arguments.
+Bericht BerichtNL(const Melding& melding, std::initializer_list<std::string_view> argumenten);
+
 // Shows the message in `taal`; the button pressed (0 also when nothing was shown).
 int Meld(Platform& platform, const std::string& taal, const Melding& melding,
          std::string_view argument = {}, const Tweetalig& erna = {});
@@ -123,6 +126,30 @@ inline constexpr Tweetalig kBepalenWayPoint{"Filteren Waypoints", "Filtering Way
 inline constexpr Tweetalig kExportOrigineel{"Kopi\xC3\xABren route", "Copy route"};
 inline constexpr Tweetalig kExportRivamo{"Aanmaken bestand", "Writing file"};
 
+// --- the table layer's reports, in Dutch whatever the language (%1 the file, %2 the system's
+// error text)
+
+inline constexpr Melding kStoreOpenen{
+    {"Bestands toegang fout", ""},
+    {"Bestand (%1) kon niet worden geopend.  Fout: %2.  Press OK to end this application", ""},
+    Pictogram::Stop};
+inline constexpr Melding kStoreAanmaken{
+    {"Bestands aanmaak fout", ""}, {"Fout: (%2) aanmaken %1.", ""}, Pictogram::Stop};
+inline constexpr Melding kStoreVreemd{
+    {"Bestands aanmaak fout", ""},
+    {"Fout: (er staat al een koppeling of een bestand van een andere gebruiker) aanmaken %1.", ""},
+    Pictogram::Stop};
+// %1 the key's name.
+inline constexpr Melding kDubbeleKey{
+    {"Fout: dubbele key", ""},
+    {"Als u dit record toevoegd wordt een dubbele ingang aangemaakt voor voor de key: %1", ""},
+    Pictogram::Stop};
+// %1 the system's error text, %2 the file.
+inline constexpr Melding kRecordToevoegen{
+    {"Fout bij record toevoegen", ""},
+    {"Een fout is opgetreden tijdens de aanmaak van een record. Fout: %1.||Bestand: %2", ""},
+    Pictogram::Stop};
+
 // --- naming the new file, start-up, interruption
 
 inline constexpr Melding kBestandBestaatAl{
@@ -142,6 +169,32 @@ inline constexpr Tweetalig kNietGeschreven{
     "zoals het was.",
     " The new file was not written: %1; an existing file of that name is as it was."};
 inline constexpr Tweetalig kNaamVraag{"Naam geconverteerd bestand: ", "Name converted file: "};
+
+// --- the windows
+
+// %1 is the path already in the list.
+inline constexpr Melding kAlGeselecteerd{
+    {"FOUT", "ERROR"},
+    {"Bestand: %1||is al geselecteerd.", "File: %1||is already selected."},
+    Pictogram::Geen};
+// The settings window's default text holds no ".gpx".
+inline constexpr Melding kExtensieOnjuist{{"FOUT", "ERROR"},
+                                          {"Extensie onjuist. Gebruik \".gpx\" als extensie.",
+                                           "Extension wrong. Use \".gpx\" as extension."}};
+
+// The windows' titles, dialogs and lines that are no control of their tables.
+inline constexpr Tweetalig kVersie{"Versie %1", "Version %1"};
+inline constexpr Tweetalig kKiesBestand{"Selecteer GPX bestand voor import",
+                                        "Select GPX file for import"};
+inline constexpr Tweetalig kKiesBestanden{"Selecteer GPX bestanden voor import",
+                                          "Select GPX files for import"};
+inline constexpr Tweetalig kGpxBestanden{"GPX bestanden", "GPX files"};
+inline constexpr Tweetalig kInstellingenTitel{"Instellingen", "Settings"};
+inline constexpr Tweetalig kKiesMap{"Selecteer map voor het nieuwe bestand",
+                                    "Select folder for new file"};
+inline constexpr Tweetalig kGeefNaamTitel{"Geef naam", "Give name..."};
+inline constexpr Tweetalig kOverTitel{"Over...", "About..."};
+inline constexpr Tweetalig kGeschrevenDoor{"Geschreven door: ", "Written by: "};
 
 }  // namespace teksten
 

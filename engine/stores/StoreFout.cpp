@@ -1,45 +1,58 @@
 #include "engine/stores/StoreFout.h"
 
+#include <cerrno>
 #include <cstring>
 
+#include "platform/Teksten.h"
+
 namespace rivamo {
+
+namespace {
+const Melding& MeldingVan(StoreFout::Soort soort) {
+  switch (soort) {
+    case StoreFout::Soort::Openen:
+      return teksten::kStoreOpenen;
+    case StoreFout::Soort::Aanmaken:
+      break;
+    case StoreFout::Soort::Vreemd:
+      return teksten::kStoreVreemd;
+  }
+  return teksten::kStoreAanmaken;
+}
+}  // namespace
+
+StoreFout::StoreFout(Soort soort, std::string pad, int fout)
+    : std::runtime_error(pad + ": " + FoutTekst(fout)),
+      soort_(soort),
+      pad_(std::move(pad)),
+      fout_(fout) {}
+
+Bericht StoreFout::Melding() const {
+  return BerichtNL(MeldingVan(soort_), {pad_, FoutTekst(fout_)});
+}
 
 std::string FoutTekst(int fout) {
   return std::strerror(fout);
 }
 
 StoreFout OpenFout(const std::string& bestand, int fout) {
-  return StoreFout({"Bestands toegang fout",
-                    "Bestand (" + bestand + ") kon niet worden geopend.  Fout: " + FoutTekst(fout) +
-                        ".  Press OK to end this application",
-                    Pictogram::Stop, "&OK", 1});
+  return {StoreFout::Soort::Openen, bestand, fout};
 }
 
 StoreFout AanmaakFout(const std::string& bestand, int fout) {
-  return StoreFout({"Bestands aanmaak fout",
-                    "Fout: (" + FoutTekst(fout) + ") aanmaken " + bestand + ".", Pictogram::Stop,
-                    "&OK", 1});
+  return {StoreFout::Soort::Aanmaken, bestand, fout};
 }
 
 StoreFout VreemdBestandFout(const std::string& bestand) {
-  return StoreFout({"Bestands aanmaak fout",
-                    "Fout: (er staat al een koppeling of een bestand van een andere gebruiker) "
-                    "aanmaken " +
-                        bestand + ".",
-                    Pictogram::Stop, "&OK", 1});
+  return {StoreFout::Soort::Vreemd, bestand, EEXIST};
 }
 
 Bericht DubbeleKeyBericht(const std::string& key) {
-  return {"Fout: dubbele key",
-          "Als u dit record toevoegd wordt een dubbele ingang aangemaakt voor voor de key: " + key,
-          Pictogram::Stop, "&OK", 1};
+  return BerichtNL(teksten::kDubbeleKey, {key});
 }
 
 Bericht RecordToevoegenBericht(int fout, const std::string& bestand) {
-  return {"Fout bij record toevoegen",
-          "Een fout is opgetreden tijdens de aanmaak van een record. Fout: " + FoutTekst(fout) +
-              ".||Bestand: " + bestand,
-          Pictogram::Stop, "&OK", 1};
+  return BerichtNL(teksten::kRecordToevoegen, {FoutTekst(fout), bestand});
 }
 
 }  // namespace rivamo
