@@ -219,6 +219,47 @@ bool LineReader::SlaOverTot(std::string_view merk) {
   }
 }
 
+namespace {
+
+// A record as it is being read: its text, cut to `breedte`, and what the next byte needs to know.
+struct Record {
+  std::string& tekst;
+  std::size_t breedte;
+  std::size_t kolom = 0;         // characters in the record, the skipped ones included
+  bool vorigeEindTeken = false;  // the last byte read was the first of the record end
+  bool vorigeBewaard = false;    // ... and it is in `tekst`
+  bool iets = false;             // a byte of the record was read
+
+  // Plain bytes, none of them a line feed, tab or Ctrl-Z.
+  void Gewoon(const char* begin, std::size_t n, char eindTeken) {
+    const std::size_t al = tekst.size();
+    if (al < breedte) {
+      tekst.append(begin, std::min(n, breedte - al));
+    }
+    kolom += n;
+    iets = true;
+    vorigeEindTeken = begin[n - 1] == eindTeken;
+    vorigeBewaard = al + n <= breedte;
+  }
+  // A tab: blanks up to the next multiple of 8.
+  void Tab() {
+    const std::size_t blanks = 8 - kolom % 8;
+    if (tekst.size() < breedte) {
+      tekst.append(std::min(blanks, breedte - tekst.size()), ' ');
+    }
+    kolom += blanks;
+  }
+  // A line feed that ends no record is a character of it.
+  void Teken(char c) {
+    if (tekst.size() < breedte) {
+      tekst.push_back(c);
+    }
+    ++kolom;
+  }
+};
+
+}  // namespace
+
 bool LineReader::Lees(std::string& tekst, bool& doorEinde, bool uitstellen) {
   tekst.clear();
   doorEinde = false;
@@ -226,24 +267,21 @@ bool LineReader::Lees(std::string& tekst, bool& doorEinde, bool uitstellen) {
   if (overslaan_ && !SlaRestOver()) {
     return false;
   }
-  std::size_t kolom = 0;         // characters in the record, the skipped ones included
-  bool vorigeEindTeken = false;  // the last byte read was the first of the record end
-  bool vorigeBewaard = false;    // ... and it is in `tekst`
-  bool iets = false;
+  Record record{tekst, breedte_};
   for (;;) {
     if (pos_ == eind_ && !LeesBlok()) {
-      doorEinde = iets;
-      return iets;
+      doorEinde = record.iets;
+      return record.iets;
     }
     // (A record end's first character that was the last one kept goes the normal way: it is
     // taken back off.)
-    if (tekst.size() >= breedte_ && !(vorigeEindTeken && vorigeBewaard)) {
+    if (tekst.size() >= breedte_ && !(record.vorigeEindTeken && record.vorigeBewaard)) {
       if (uitstellen) {
         overslaan_ = true;
-        overslaanEindTeken_ = vorigeEindTeken;
+        overslaanEindTeken_ = record.vorigeEindTeken;
         return true;
       }
-      if (Overslaan(vorigeEindTeken)) {
+      if (Overslaan(record.vorigeEindTeken)) {
         return true;
       }
     }
@@ -258,17 +296,8 @@ bool LineReader::Lees(std::string& tekst, bool& doorEinde, bool uitstellen) {
     const void* lf = std::memchr(begin, '\n', static_cast<std::size_t>(bijzonder - begin));
     const char* p = lf != nullptr ? static_cast<const char*>(lf) : bijzonder;
     if (p > begin) {
-      const std::size_t n = static_cast<std::size_t>(p - begin);
-      const std::size_t al = tekst.size();
-      if (al < breedte_) {
-        const std::size_t ruimte = breedte_ - al;
-        tekst.append(begin, n < ruimte ? n : ruimte);
-      }
-      kolom += n;
-      iets = true;
-      vorigeEindTeken = p[-1] == eindTeken_;
-      vorigeBewaard = al + n <= breedte_;
-      pos_ += n;
+      record.Gewoon(begin, static_cast<std::size_t>(p - begin), eindTeken_);
+      pos_ += static_cast<std::size_t>(p - begin);
     }
     if (p == einde) {
       continue;
@@ -278,32 +307,23 @@ bool LineReader::Lees(std::string& tekst, bool& doorEinde, bool uitstellen) {
     if (c == kCtrlZ) {
       klaar_ = true;
       pos_ = eind_;
-      doorEinde = iets;
-      return iets;
+      doorEinde = record.iets;
+      return record.iets;
     }
-    if (c == '\n' && vorigeEindTeken) {
-      if (vorigeBewaard) {
+    if (c == '\n' && record.vorigeEindTeken) {
+      if (record.vorigeBewaard) {
         tekst.pop_back();
       }
       return true;
     }
-    iets = true;
-    vorigeEindTeken = false;
+    record.iets = true;
+    record.vorigeEindTeken = false;
     if (c == '\t') {
       tab_gezien_ = true;
-      const std::size_t blanks = 8 - kolom % 8;
-      if (tekst.size() < breedte_) {
-        const std::size_t ruimte = breedte_ - tekst.size();
-        tekst.append(blanks < ruimte ? blanks : ruimte, ' ');
-      }
-      kolom += blanks;
-      continue;
+      record.Tab();
+    } else {
+      record.Teken(c);
     }
-    // A line feed that ends no record is a character of it.
-    if (tekst.size() < breedte_) {
-      tekst.push_back(c);
-    }
-    ++kolom;
   }
 }
 
