@@ -45,14 +45,6 @@ struct Glo {
   HerindelReden Herindelen = HerindelReden::Geen;
   // The stages read the file laid out anew (the table's `Gegevens::Herindeling`), not the source.
   std::uint8_t Herindeeld = 0;
-  // Set when a line of the new file could not be written, so a broken output is never reported
-  // as a success.
-  std::uint8_t SchrijfFout = 0;
-  // The user cancelled a reader, the layout step or a writer: the new file would be incomplete,
-  // so it is not put in place.
-  std::uint8_t Geannuleerd = 0;
-  // The file has more lines than the row numbers can count.
-  std::uint8_t TeVeelRegels = 0;
 };
 
 }  // namespace rivamo

@@ -65,13 +65,15 @@ Stempel StempelVan(const std::string& pad) {
 }
 
 // The reader the layout asks for.
-void Lezen(Glo& glo, Stores& stores, Platform& platform) {
+Afloop Lezen(Glo& glo, Stores& stores, Platform& platform) {
+  Afloop afloop = Afloop::Klaar;
   if (glo.Indeling == Indeling::Lf) {
-    Inlezen(glo, stores, platform);
+    afloop = Inlezen(glo, stores, platform);
   }
   if (glo.Indeling == Indeling::CrLf) {
-    Inlezen2(glo, stores, platform);
+    afloop = Inlezen2(glo, stores, platform);
   }
+  return afloop;
 }
 
 Uitkomst Afsluiten(Glo& glo, Vorm vorm, Uitkomst uitkomst) {
@@ -114,17 +116,23 @@ bool Geweigerd(const Glo& glo, Platform& platform) {
 }
 
 // The run ends after a stage that could not write (its message was shown) or was cancelled.
-bool Gestopt(const Glo& glo, Platform& platform, Uitkomst& uitkomst) {
-  if (glo.SchrijfFout != 0) {
+bool Gestopt(Afloop afloop, const Glo& glo, Platform& platform, Uitkomst& uitkomst) {
+  if (afloop == Afloop::SchrijfFout) {
     uitkomst = Uitkomst::Mislukt;
     return true;
   }
-  if (glo.Geannuleerd != 0) {
+  if (afloop == Afloop::Geannuleerd) {
     Meld(platform, glo.Taal, teksten::kGeannuleerd, glo.Export);
     uitkomst = Uitkomst::Geannuleerd;
     return true;
   }
   return false;
+}
+
+// A cancelled filter only leaves lines unrepaired: the file is still written whole.
+Afloop Filteren(Glo& glo, Stores& stores, Platform& platform) {
+  const Afloop afloop = BepalenWayPoint(glo, stores, platform);
+  return afloop == Afloop::Geannuleerd ? Afloop::Klaar : afloop;
 }
 
 // A source that changed while it was read gives a new file of neither its old nor its new
@@ -139,14 +147,11 @@ bool BronVeranderd(const Glo& glo, Platform& platform, Vorm vorm, const Stempel&
 
 // Lays the source out anew, then reads and filters that. False when the run ends here.
 bool HerindelEnLees(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, const Stempel& stempel,
-                    Uitkomst& uitkomst) {
+                    Afloop& lezen, Uitkomst& uitkomst) {
   // What the first reading and filtering left is of no use.
   VerwijderStores(stores);
   const HerindelUitkomst herindeling = Herindelen(glo, stores, platform);
-  if (herindeling.Geannuleerd) {
-    glo.Geannuleerd = 1;
-  }
-  if (Gestopt(glo, platform, uitkomst)) {
+  if (Gestopt(herindeling.Afloop, glo, platform, uitkomst)) {
     return false;
   }
   if (!herindeling.Goed) {
@@ -164,45 +169,42 @@ bool HerindelEnLees(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, con
   glo.Herindeeld = 1;
   glo.Indeling = Indeling::CrLf;  // as the new layout ends its lines
   glo.ConversieFout = 0;
-  Lezen(glo, stores, platform);
-  if (Gestopt(glo, platform, uitkomst)) {
+  lezen = Lezen(glo, stores, platform);
+  if (Gestopt(lezen, glo, platform, uitkomst)) {
     return false;
   }
-  if (glo.ConversieFout == 0) {
-    BepalenWayPoint(glo, stores, platform);
-  }
-  return !Gestopt(glo, platform, uitkomst);
+  return glo.ConversieFout != 0 ||
+         !Gestopt(Filteren(glo, stores, platform), glo, platform, uitkomst);
 }
 
 // Reads the file, laid out anew when the stages ask for it, and filters it. False when the run
 // ends here; `uitkomst` then says how.
 bool LeesEnFilter(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, Uitkomst& uitkomst) {
   const Stempel stempel = StempelVan(glo.Import);
-  Stap1(glo, stores, platform);
+  if (Gestopt(Stap1(glo, stores, platform), glo, platform, uitkomst)) {
+    return false;
+  }
   Gegevens::Verwijder(stores.WerkBestand);
   glo.Herindeeld = 0;
-  Lezen(glo, stores, platform);
-  if (Gestopt(glo, platform, uitkomst)) {
+  Afloop lezen = Lezen(glo, stores, platform);
+  if (Gestopt(lezen, glo, platform, uitkomst)) {
     return false;
   }
   if (glo.ConversieFout == 0 && glo.Herindelen == Glo::HerindelReden::Geen) {
-    if (BronVeranderd(glo, platform, vorm, stempel)) {
-      return false;
-    }
-    BepalenWayPoint(glo, stores, platform);
-    if (Gestopt(glo, platform, uitkomst)) {
+    if (BronVeranderd(glo, platform, vorm, stempel) ||
+        Gestopt(Filteren(glo, stores, platform), glo, platform, uitkomst)) {
       return false;
     }
   }
   if (glo.Herindelen != Glo::HerindelReden::Geen &&
-      !HerindelEnLees(glo, stores, platform, vorm, stempel, uitkomst)) {
+      !HerindelEnLees(glo, stores, platform, vorm, stempel, lezen, uitkomst)) {
     return false;
   }
   if (glo.ConversieFout == 0) {
     return true;
   }
   MeldMislukt(glo, platform, vorm,
-              glo.TeVeelRegels != 0
+              lezen == Afloop::TeVeelRegels
                   ? Vul(teksten::kTeVeelRegels, {std::to_string(stores.MaxRegels)})
                   : GevuldeTekst{});
   return false;
@@ -211,14 +213,11 @@ bool LeesEnFilter(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, Uitko
 // Writes the new file and puts it in place when it is complete and well-formed.
 Uitkomst Schrijven(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
   Uitkomst uitkomst = Uitkomst::Geconverteerd;
-  if (glo.BeideRoutes != 0) {
-    ExportOrigineel(glo, stores, platform);
-    if (Gestopt(glo, platform, uitkomst)) {
-      return uitkomst;
-    }
+  if (glo.BeideRoutes != 0 &&
+      Gestopt(ExportOrigineel(glo, stores, platform), glo, platform, uitkomst)) {
+    return uitkomst;
   }
-  ExportRivamo(glo, stores, platform);
-  if (Gestopt(glo, platform, uitkomst)) {
+  if (Gestopt(ExportRivamo(glo, stores, platform), glo, platform, uitkomst)) {
     return uitkomst;
   }
   XmlFout fout;
@@ -245,9 +244,6 @@ bool ZelfdeBestand(const std::string& a, const std::string& b) {
 
 Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
   glo.ConversieFout = 0;
-  glo.SchrijfFout = 0;
-  glo.Geannuleerd = 0;
-  glo.TeVeelRegels = 0;
   if (vorm == Vorm::Venster && ZonderBlanks(glo.Import).empty()) {
     Meld(platform, glo.Taal, teksten::kNietsTeDoen);
     glo.Export.clear();

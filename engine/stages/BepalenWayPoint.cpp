@@ -299,7 +299,7 @@ bool WaypointFilter::operator()(RijZicht& rij) {
   return regel.IsGewijzigd();
 }
 
-void BepalenWayPoint(Glo& glo, Stores& stores, Platform& platform) {
+Afloop BepalenWayPoint(Glo& glo, Stores& stores, Platform& platform) {
   Gegevens gegevens(stores.WerkBestand);
   gegevens.Open(Gegevens::Modus::Bijwerken);
   WaypointFilter filter(glo.Indeling, stores, platform, glo.Herindeeld != 0);
@@ -314,7 +314,9 @@ void BepalenWayPoint(Glo& glo, Stores& stores, Platform& platform) {
     }
     return !filter.Herindelen() && gegevens.Fout() == 0;
   });
-  platform.DraaiPass(pass, TekstenVoor(glo, Fase::BepalenWayPoint));
+  const Afloop afloop = DraaiTotEinde(platform, pass, TekstenVoor(glo, Fase::BepalenWayPoint))
+                            ? Afloop::Klaar
+                            : Afloop::Geannuleerd;
   glo.LaatsteRouteEinde = filter.LaatsteRouteEinde();
   if (filter.Herindelen()) {
     glo.Herindelen = Glo::HerindelReden::Regel;
@@ -323,7 +325,7 @@ void BepalenWayPoint(Glo& glo, Stores& stores, Platform& platform) {
       platform.Toon(DubbeleKeyBericht(Waypoint::kKeyNaam));
     }
   }
-  MeldSchrijfFout(glo, platform, gegevens.Close(), stores.WerkBestand);
+  return MetSchrijfFout(afloop, platform, gegevens.Close(), stores.WerkBestand);
 }
 
 }  // namespace rivamo

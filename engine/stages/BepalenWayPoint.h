@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Glo.h"
+#include "engine/stages/Fase.h"
 #include "engine/stages/PlannerIndeling.h"
 #include "engine/stores/Gegevens.h"
 #include "engine/stores/Stores.h"
@@ -13,7 +14,7 @@ namespace rivamo {
 
 // Collects the waypoint names, marks the lines to leave out, writes the keep windows and repairs
 // some lines.
-void BepalenWayPoint(Glo& glo, Stores& stores, Platform& platform);
+Afloop BepalenWayPoint(Glo& glo, Stores& stores, Platform& platform);
 
 // The waypoint filter's work on one row, in line order.
 class WaypointFilter {

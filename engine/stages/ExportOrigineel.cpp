@@ -11,7 +11,7 @@ namespace rivamo {
 // it are copied with what surrounds them), or without a route up to the first track, or to the
 // end of the GPX element; the converted-file writer adds the converted routes and the rest
 // behind them.
-void ExportOrigineel(Glo& glo, Stores& stores, Platform& platform) {
+Afloop ExportOrigineel(Glo& glo, Stores& stores, Platform& platform) {
   LineWriter exportFile;
   exportFile.Open(stores.nieuwBestand);
   Gegevens gegevens(stores.WerkBestand);
@@ -32,11 +32,11 @@ void ExportOrigineel(Glo& glo, Stores& stores, Platform& platform) {
     }
     return exportFile.Fout() == 0;
   });
-  if (!DraaiTotEinde(platform, pass, TekstenVoor(glo, Fase::ExportOrigineel))) {
-    glo.Geannuleerd = 1;
-  }
-  MeldSchrijfFout(glo, platform, exportFile.Close(), glo.Export);
-  MeldSchrijfFout(glo, platform, gegevens.Close(), stores.WerkBestand);
+  Afloop afloop = DraaiTotEinde(platform, pass, TekstenVoor(glo, Fase::ExportOrigineel))
+                      ? Afloop::Klaar
+                      : Afloop::Geannuleerd;
+  afloop = MetSchrijfFout(afloop, platform, exportFile.Close(), glo.Export);
+  return MetSchrijfFout(afloop, platform, gegevens.Close(), stores.WerkBestand);
 }
 
 }  // namespace rivamo

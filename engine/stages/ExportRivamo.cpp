@@ -139,7 +139,7 @@ bool RivamoSchrijver::operator()(RijZicht& rij) {
   return schrijven;
 }
 
-void ExportRivamo(Glo& glo, Stores& stores, Platform& platform) {
+Afloop ExportRivamo(Glo& glo, Stores& stores, Platform& platform) {
   LineWriter exportFile;
   exportFile.Open(stores.nieuwBestand);
   Gegevens gegevens(stores.WerkBestand);
@@ -163,10 +163,10 @@ void ExportRivamo(Glo& glo, Stores& stores, Platform& platform) {
     opEinde = rij.GegevensID == gegevens.Aantal();
     return exportFile.Fout() == 0;
   });
-  if (!DraaiTotEinde(platform, pass, TekstenVoor(glo, Fase::ExportRivamo))) {
-    glo.Geannuleerd = 1;
-  }
-  MeldSchrijfFout(glo, platform, gegevens.Close(), stores.WerkBestand);
+  Afloop afloop = DraaiTotEinde(platform, pass, TekstenVoor(glo, Fase::ExportRivamo))
+                      ? Afloop::Klaar
+                      : Afloop::Geannuleerd;
+  afloop = MetSchrijfFout(afloop, platform, gegevens.Close(), stores.WerkBestand);
 
   if (opEinde && !schrijver.Gestart() && eersteNietGekopieerd != 0) {
     gegevens.Open(Gegevens::Modus::Lezen);
@@ -177,9 +177,9 @@ void ExportRivamo(Glo& glo, Stores& stores, Platform& platform) {
         exportFile.Voegtoe(rij.Tekst);
       }
     }
-    MeldSchrijfFout(glo, platform, gegevens.Close(), stores.WerkBestand);
+    afloop = MetSchrijfFout(afloop, platform, gegevens.Close(), stores.WerkBestand);
   }
-  MeldSchrijfFout(glo, platform, exportFile.Close(), glo.Export);
+  return MetSchrijfFout(afloop, platform, exportFile.Close(), glo.Export);
 }
 
 }  // namespace rivamo

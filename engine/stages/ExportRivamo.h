@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Glo.h"
+#include "engine/stages/Fase.h"
 #include "engine/stores/Gegevens.h"
 #include "engine/stores/NietWeg.h"
 #include "engine/stores/Stores.h"
@@ -13,7 +14,7 @@
 namespace rivamo {
 
 // Writes the converted lines.
-void ExportRivamo(Glo& glo, Stores& stores, Platform& platform);
+Afloop ExportRivamo(Glo& glo, Stores& stores, Platform& platform);
 
 // The converted-file writer's work on one row, in line order. True when the row is written;
 // `rij.Tekst` then holds the line.

@@ -50,14 +50,12 @@ std::string Stap1Tekst(const Glo& glo) {
   return In(glo.Taal, teksten::kStap1).value_or("");
 }
 
-void MeldSchrijfFout(Glo& glo, Platform& platform, int fout, const std::string& bestand) {
-  if (fout == 0) {
-    return;
+Afloop MetSchrijfFout(Afloop afloop, Platform& platform, int fout, const std::string& bestand) {
+  if (fout == 0 || afloop == Afloop::SchrijfFout) {
+    return fout == 0 ? afloop : Afloop::SchrijfFout;
   }
-  if (glo.SchrijfFout == 0) {
-    platform.Toon(RecordToevoegenBericht(fout, bestand));
-  }
-  glo.SchrijfFout = 1;
+  platform.Toon(RecordToevoegenBericht(fout, bestand));
+  return Afloop::SchrijfFout;
 }
 
 bool DraaiTotEinde(Platform& platform, Pass& pass, const PassTeksten& teksten) {

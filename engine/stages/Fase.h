@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Glo.h"
@@ -17,9 +18,16 @@ PassTeksten TekstenVoor(const Glo& glo, Fase fase);
 // The status line of the layout detection.
 std::string Stap1Tekst(const Glo& glo);
 
-// Reports a store's write error once per run, naming the file, and remembers that the run must
-// end.
-void MeldSchrijfFout(Glo& glo, Platform& platform, int fout, const std::string& bestand);
+// How a stage ended; the run decides what follows.
+enum class Afloop : std::uint8_t {
+  Klaar,         // its pass ran to its end, or to a stop of its own
+  Geannuleerd,   // the user cancelled its pass
+  SchrijfFout,   // a store could not be written; the message named the file
+  TeVeelRegels,  // the reader met more lines than the row numbers hold
+};
+
+// `afloop`, or SchrijfFout after reporting the write error `fout` of `bestand` (once per stage).
+Afloop MetSchrijfFout(Afloop afloop, Platform& platform, int fout, const std::string& bestand);
 
 // Runs a pass through the platform's display. False when the user cancelled it: the pass ended
 // neither by itself nor by a stop of its own.

@@ -204,20 +204,20 @@ class LeesPass : public Pass {
   std::deque<std::string> uitstel_;
 };
 
-void Lees(Glo& glo, Stores& stores, Platform& platform, LineReader& lezer, bool haakjeTerug) {
+Afloop Lees(Glo& glo, Stores& stores, Platform& platform, LineReader& lezer, bool haakjeTerug) {
   Gegevens gegevens(stores.WerkBestand);
   gegevens.Open(Gegevens::Modus::Toevoegen);
   gegevens.Begrens(stores.MaxRegels);
   lezer.Open(glo.Herindeeld != 0 ? Gegevens::Herindeling(stores.WerkBestand) : glo.Import);
   LeesPass pass(glo, lezer, gegevens, haakjeTerug);
-  if (!DraaiTotEinde(platform, pass, TekstenVoor(glo, Fase::Inlezen))) {
-    glo.Geannuleerd = 1;
-  }
+  Afloop afloop = DraaiTotEinde(platform, pass, TekstenVoor(glo, Fase::Inlezen))
+                      ? Afloop::Klaar
+                      : Afloop::Geannuleerd;
   lezer.Close();
-  MeldSchrijfFout(glo, platform, gegevens.Close(), stores.WerkBestand);
+  afloop = MetSchrijfFout(afloop, platform, gegevens.Close(), stores.WerkBestand);
   if (gegevens.Vol()) {
-    glo.TeVeelRegels = 1;
     glo.ConversieFout = 1;
+    afloop = Afloop::TeVeelRegels;
   }
   glo.Herindelen = Glo::HerindelReden::Geen;
   if (pass.Herindelen()) {
@@ -228,18 +228,19 @@ void Lees(Glo& glo, Stores& stores, Platform& platform, LineReader& lezer, bool 
   if (gegevens.Aantal() < 5 || pass.TeLang()) {
     glo.ConversieFout = 1;
   }
+  return afloop;
 }
 
 }  // namespace
 
-void Inlezen(Glo& glo, Stores& stores, Platform& platform) {
+Afloop Inlezen(Glo& glo, Stores& stores, Platform& platform) {
   LineReader lezer = LineReader::Import();
-  Lees(glo, stores, platform, lezer, true);
+  return Lees(glo, stores, platform, lezer, true);
 }
 
-void Inlezen2(Glo& glo, Stores& stores, Platform& platform) {
+Afloop Inlezen2(Glo& glo, Stores& stores, Platform& platform) {
   LineReader lezer = LineReader::Import2(glo.Herindeeld != 0 ? kRijBreedte : kRegelBreedte);
-  Lees(glo, stores, platform, lezer, false);
+  return Lees(glo, stores, platform, lezer, false);
 }
 
 }  // namespace rivamo

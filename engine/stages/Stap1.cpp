@@ -8,7 +8,7 @@ namespace rivamo {
 
 // Finds how the file's lines end: the first record read with carriage return and line feed as
 // record end holds a line feed only when the lines end with a line feed alone.
-void Stap1(Glo& glo, Stores& stores, Platform& platform) {
+Afloop Stap1(Glo& glo, Stores& stores, Platform& platform) {
   Gegevens gegevens(stores.WerkBestand);
   gegevens.Open(Gegevens::Modus::Toevoegen);
   LineReader import2 = LineReader::Import2();
@@ -35,7 +35,7 @@ void Stap1(Glo& glo, Stores& stores, Platform& platform) {
   });
 
   import2.Close();
-  MeldSchrijfFout(glo, platform, gegevens.Close(), stores.WerkBestand);
+  return MetSchrijfFout(Afloop::Klaar, platform, gegevens.Close(), stores.WerkBestand);
 }
 
 }  // namespace rivamo
