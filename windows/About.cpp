@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/Teksten.h"
 #include "windows/Pictogrammen.h"
 #include "windows/Vensteropbouw.h"
 
@@ -32,8 +33,7 @@ About::About(const std::string& taal, QWidget* ouder)
   QPalette palet = palette();
   palet.setColor(QPalette::WindowText, kNavy);
   setPalette(palet);
-  const bool engels = taal == "EN";
-  setWindowTitle(engels ? "About..." : "Over...");
+  setWindowTitle(Q(VensterTekst(taal, teksten::kOverTitel)));
 
   auto* paneel = o.Plaats(new QFrame(this), "?PANEL2", -1, 0, 311, 127);
   paneel->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -45,7 +45,7 @@ About::About(const std::string& taal, QWidget* ouder)
   auto* beeld = new QLabel(this);
   beeld->setPixmap(Afbeelding(afbeelding::kRadertjes));
   o.Plaats(beeld, "?IMAGE1:2", 7, 5);
-  o.Plaats(Tekst(QString(engels ? "Written by: " : "Geschreven door: ") + kAuteur, 10, false, this),
+  o.Plaats(Tekst(Q(VensterTekst(taal, teksten::kGeschrevenDoor)) + kAuteur, 10, false, this),
            "?TEKST", 162, 33, -1, 10);
   o.Plaats(Tekst(kContact, 10, false, this), "?STRING1:3", 162, 45, 114, 10);
   auto* ok =

@@ -15,11 +15,15 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QUrl>
+#include <memory>
+#include <optional>
 
 #include "engine/Tekst.h"
 #include "engine/run/Converteren.h"
 #include "engine/stores/ExtraBestanden.h"
+#include "platform/Teksten.h"
 #include "shell/Instellingen.h"
+#include "shell/Lijstconversie.h"
 #include "shell/Naamgeving.h"
 #include "windows/About.h"
 #include "windows/Pictogrammen.h"
@@ -33,8 +37,8 @@ namespace rivamo {
 
 namespace {
 
-const std::vector<VensterTekst>& Teksten() {
-  static const std::vector<VensterTekst> teksten = {
+const std::vector<ControleTekst>& Teksten() {
+  static const std::vector<ControleTekst> teksten = {
       {"?TEKSTBESTAND", "Bestand:", "File:"},
       {"?TEKSTBESTANDALS", "Bestand wordt opgeslagen als:", "File will be saved as:"},
       {"?INSERT", "Bestanden &Toevoegen", "&Add files"},
@@ -54,11 +58,8 @@ const std::vector<VensterTekst>& Teksten() {
   return teksten;
 }
 
-// The folder part of a path, without its last separator.
-std::string MapVan(const std::string& pad) {
-  const std::size_t scheiding = pad.rfind(kPadScheiding);
-  return scheiding == std::string::npos ? std::string() : pad.substr(0, scheiding);
-}
+// The help window of each language, by its object name.
+constexpr Tweetalig kHelpVenster{"frmHelpNL", "frmHelpEN"};
 
 // The local GPX files a drag carries, in its order; other files, folders and remote addresses
 // are left out.
@@ -94,12 +95,23 @@ QPushButton* Knop(const char* icoon, QWidget* ouder) {
 
 HoofdScherm::HoofdScherm(Glo& glo, Stores& stores, Platform& platform, Ini ini, QWidget* ouder)
     : QDialog(ouder), glo_(glo), stores_(stores), platform_(platform), ini_(std::move(ini)) {
-  Opbouw o(this, 264, 208);
+  Opbouw opbouw(this, 264, 208);
   setWindowFlag(Qt::WindowMinimizeButtonHint);
-  auto* paneel = o.Plaats(new QFrame(this), "?PANEL1", 3, 3, 259, 163);
-  paneel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  // Built in the order the focus goes round the window.
+  Knoppen knoppen;
+  BouwPaginas(opbouw, knoppen);
+  BouwKeuzes(opbouw, knoppen);
+  ZetBeginstand();
+  VerbindKeuzes();
+  VerbindKnoppen(knoppen);
+}
 
-  sheet_ = o.Plaats(new QStackedWidget(this), "?SHEET1", 7, 6, 252, 156);
+// The sheet of two pages: one file, and a list of files. Positions are the window's; a page
+// starts at the sheet's corner.
+void HoofdScherm::BouwPaginas(Opbouw& opbouw, Knoppen& knoppen) {
+  auto* paneel = opbouw.Plaats(new QFrame(this), "?PANEL1", 3, 3, 259, 163);
+  paneel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  sheet_ = opbouw.Plaats(new QStackedWidget(this), "?SHEET1", 7, 6, 252, 156);
   Vul(sheet_, kAchtergrond);
   auto* pagina1 = new QWidget;
   pagina1->setObjectName("?TAB1");
@@ -107,50 +119,61 @@ HoofdScherm::HoofdScherm(Glo& glo, Stores& stores, Platform& platform, Ini ini, 
   pagina2->setObjectName("?TAB2");
   sheet_->addWidget(pagina1);
   sheet_->addWidget(pagina2);
+  BouwEenBestand(opbouw, pagina1);
+  BouwLijst(opbouw, pagina2, knoppen);
+}
 
-  // Page 1: one file. Positions are the window's; the page starts at the sheet's corner.
-  o.Kader(pagina1, "?GROUP1", 11, 26, 244, 84, 7, 6);
-  o.Plaats(new QLabel(pagina1), "?TEKSTBESTAND", 15, 34, -1, -1, 7, 6);
-  import_ = o.Plaats(new QLineEdit(pagina1), "?GLO:IMPORT", 46, 34, 179, 10, 7, 6);
+void HoofdScherm::BouwEenBestand(Opbouw& opbouw, QWidget* pagina1) {
+  opbouw.Kader(pagina1, "?GROUP1", 11, 26, 244, 84, 7, 6);
+  opbouw.Plaats(new QLabel(pagina1), "?TEKSTBESTAND", 15, 34, -1, -1, 7, 6);
+  import_ = opbouw.Plaats(new QLineEdit(pagina1), "?GLO:IMPORT", 46, 34, 179, 10, 7, 6);
   import_->setReadOnly(true);
   import_->setMaxLength(kPadBreedte);
-  lookup_ = o.Plaats(Knop(pictogram::kZoeken, pagina1), "?LOOKUPFILE", 231, 30, 20, 18, 7, 6);
-  o.Plaats(new QLabel(pagina1), "?TEKSTBESTANDALS", 15, 50, -1, -1, 7, 6);
-  export_ = o.Plaats(new QPlainTextEdit(pagina1), "?GLO:EXPORT", 15, 64, 236, 34, 7, 6);
+  lookup_ = opbouw.Plaats(Knop(pictogram::kZoeken, pagina1), "?LOOKUPFILE", 231, 30, 20, 18, 7, 6);
+  opbouw.Plaats(new QLabel(pagina1), "?TEKSTBESTANDALS", 15, 50, -1, -1, 7, 6);
+  export_ = opbouw.Plaats(new QPlainTextEdit(pagina1), "?GLO:EXPORT", 15, 64, 236, 34, 7, 6);
   export_->setReadOnly(true);
   QPalette exportPalet = export_->palette();
   exportPalet.setColor(QPalette::Base, kAchtergrond);
   export_->setPalette(exportPalet);
   export_->installEventFilter(this);
+}
 
-  // Page 2: a list of files.
-  o.Kader(pagina2, "?GROUP2", 11, 26, 244, 82, 7, 6);
-  lijst_ = o.Plaats(new QListWidget(pagina2), "?BROWSE", 13, 30, 237, 45, 7, 6);
+void HoofdScherm::BouwLijst(Opbouw& opbouw, QWidget* pagina2, Knoppen& knoppen) {
+  opbouw.Kader(pagina2, "?GROUP2", 11, 26, 244, 82, 7, 6);
+  lijst_ = opbouw.Plaats(new QListWidget(pagina2), "?BROWSE", 13, 30, 237, 45, 7, 6);
   lijst_->installEventFilter(this);
-  auto* toevoegen = o.Plaats(Knop(pictogram::kToevoegen, pagina2), "?INSERT", 15, 79, 75, 25, 7, 6);
-  auto* verwijderen =
-      o.Plaats(Knop(pictogram::kVerwijderen, pagina2), "?DELETE", 96, 79, 75, 25, 7, 6);
-  auto* alles =
-      o.Plaats(Knop(pictogram::kAllesVerwijderen, pagina2), "?ALLES", 175, 79, 75, 25, 7, 6);
+  knoppen.toevoegen =
+      opbouw.Plaats(Knop(pictogram::kToevoegen, pagina2), "?INSERT", 15, 79, 75, 25, 7, 6);
+  knoppen.verwijderen =
+      opbouw.Plaats(Knop(pictogram::kVerwijderen, pagina2), "?DELETE", 96, 79, 75, 25, 7, 6);
+  knoppen.alles =
+      opbouw.Plaats(Knop(pictogram::kAllesVerwijderen, pagina2), "?ALLES", 175, 79, 75, 25, 7, 6);
+}
 
-  // Outside the pages, always in view; the radio group alone chooses the page.
-  auto* groep = o.Plaats(new QWidget(this), "?GLO:AANTALBESTANDEN", 11, 11, 241, 13);
+// Outside the pages, always in view: the radio group alone chooses the page.
+void HoofdScherm::BouwKeuzes(Opbouw& opbouw, Knoppen& knoppen) {
+  auto* groep = opbouw.Plaats(new QWidget(this), "?GLO:AANTALBESTANDEN", 11, 11, 241, 13);
   eenBestand_ =
-      o.Plaats(new QRadioButton(groep), "?GLO:AANTALBESTANDEN:RADIO1", 24, 12, -1, -1, 11, 11);
-  meerBestanden_ =
-      o.Plaats(new QRadioButton(groep), "?GLO:AANTALBESTANDEN:RADIO2", 123, 12, -1, -1, 11, 11);
-  o.Kader(this, "?GROUP3", 11, 116, 244, 41);
-  trackUit_ = o.Plaats(new QCheckBox(this), "?GLO:TRACKUIT", 15, 126);
-  auto* start = o.Plaats(Knop(pictogram::kStart, this), "?START", 175, 124, 75, 25);
-  beideRoutes_ = o.Plaats(new QCheckBox(this), "?GLO:BEIDEROUTES", 15, 139);
-  auto* instellingen =
-      o.Plaats(Knop(pictogram::kInstellingen, this), "?INSTELLINGEN", 15, 169, 75, 25);
-  Vul(o.Plaats(new QLabel(this), "?TEKSTCONVERSIE", 23, 112), kAchtergrond);
-  auto* sluiten = o.Plaats(Knop(pictogram::kSluiten, this), "?CLOSE", 96, 169, 75, 25);
-  auto* help = o.Plaats(Knop(pictogram::kHelp, this), "?HELP", 175, 169, 75, 25);
-  versie_ = o.Plaats(new QLabel(this), "?VERSIE", 189, 197, 68, 10);
-  o.Plaats(new Regio(this, QColor(), "Over...", [this] { Over(); }), "?REGION1", 211, 196, 51, 10);
+      opbouw.Plaats(new QRadioButton(groep), "?GLO:AANTALBESTANDEN:RADIO1", 24, 12, -1, -1, 11, 11);
+  meerBestanden_ = opbouw.Plaats(new QRadioButton(groep), "?GLO:AANTALBESTANDEN:RADIO2", 123, 12,
+                                 -1, -1, 11, 11);
+  opbouw.Kader(this, "?GROUP3", 11, 116, 244, 41);
+  trackUit_ = opbouw.Plaats(new QCheckBox(this), "?GLO:TRACKUIT", 15, 126);
+  knoppen.start = opbouw.Plaats(Knop(pictogram::kStart, this), "?START", 175, 124, 75, 25);
+  beideRoutes_ = opbouw.Plaats(new QCheckBox(this), "?GLO:BEIDEROUTES", 15, 139);
+  knoppen.instellingen =
+      opbouw.Plaats(Knop(pictogram::kInstellingen, this), "?INSTELLINGEN", 15, 169, 75, 25);
+  Vul(opbouw.Plaats(new QLabel(this), "?TEKSTCONVERSIE", 23, 112), kAchtergrond);
+  knoppen.sluiten = opbouw.Plaats(Knop(pictogram::kSluiten, this), "?CLOSE", 96, 169, 75, 25);
+  knoppen.help = opbouw.Plaats(Knop(pictogram::kHelp, this), "?HELP", 175, 169, 75, 25);
+  versie_ = opbouw.Plaats(new QLabel(this), "?VERSIE", 189, 197, 68, 10);
+  opbouw.Plaats(new Regio(this, QColor(), "Over...", [this] { Over(); }), "?REGION1", 211, 196, 51,
+                10);
+}
 
+// The texts, the dialogs and the controls as the settings have them.
+void HoofdScherm::ZetBeginstand() {
   setWindowTitle(Q(glo_.ProgrammaNaam));
   setWindowIcon(Icoon(pictogram::kProgramma));
   enkel_.Patroon = "*.gpx";
@@ -167,7 +190,10 @@ HoofdScherm::HoofdScherm(Glo& glo, Stores& stores, Platform& platform, Ini ini, 
   ToonLijst("");
   ToonVelden();
   setAcceptDrops(true);
+}
 
+// The radio group, the check boxes and the Insert key, which adds to the page in view.
+void HoofdScherm::VerbindKeuzes() {
   connect(eenBestand_, &QRadioButton::toggled, this, [this](bool aan) {
     if (aan) {
       Modus(1);
@@ -178,15 +204,6 @@ HoofdScherm::HoofdScherm(Glo& glo, Stores& stores, Platform& platform, Ini ini, 
       Modus(2);
     }
   });
-  connect(lookup_, &QPushButton::clicked, this, [this] { Veilig([this] { Zoek(); }); });
-  connect(toevoegen, &QPushButton::clicked, this, [this] { Veilig([this] { Toevoegen(); }); });
-  connect(verwijderen, &QPushButton::clicked, this, [this] { Verwijderen(); });
-  connect(alles, &QPushButton::clicked, this, [this] { AllesVerwijderen(); });
-  connect(start, &QPushButton::clicked, this, [this] { Veilig([this] { Start(); }); });
-  connect(instellingen, &QPushButton::clicked, this,
-          [this] { Veilig([this] { Instellingen(); }); });
-  connect(sluiten, &QPushButton::clicked, this, &QDialog::close);
-  connect(help, &QPushButton::clicked, this, [this] { Help(); });
   connect(trackUit_, &QCheckBox::toggled, this, [this] { NeemOver(); });
   connect(beideRoutes_, &QCheckBox::toggled, this, [this] { NeemOver(); });
   auto* insert = new QShortcut(QKeySequence(Qt::Key_Insert), this);
@@ -199,6 +216,19 @@ HoofdScherm::HoofdScherm(Glo& glo, Stores& stores, Platform& platform, Ini ini, 
       }
     });
   });
+}
+
+void HoofdScherm::VerbindKnoppen(const Knoppen& knoppen) {
+  connect(lookup_, &QPushButton::clicked, this, [this] { Veilig([this] { Zoek(); }); });
+  connect(knoppen.toevoegen, &QPushButton::clicked, this,
+          [this] { Veilig([this] { Toevoegen(); }); });
+  connect(knoppen.verwijderen, &QPushButton::clicked, this, [this] { Verwijderen(); });
+  connect(knoppen.alles, &QPushButton::clicked, this, [this] { AllesVerwijderen(); });
+  connect(knoppen.start, &QPushButton::clicked, this, [this] { Veilig([this] { Start(); }); });
+  connect(knoppen.instellingen, &QPushButton::clicked, this,
+          [this] { Veilig([this] { Instellingen(); }); });
+  connect(knoppen.sluiten, &QPushButton::clicked, this, &QDialog::close);
+  connect(knoppen.help, &QPushButton::clicked, this, [this] { Help(); });
 }
 
 void HoofdScherm::done(int resultaat) {
@@ -254,11 +284,10 @@ void HoofdScherm::dropEvent(QDropEvent* gebeurtenis) {
 // Every text for `glo.Taal`, the file dialogs' titles and filter too; the window title stays.
 void HoofdScherm::ZetTaal() {
   ZetTeksten(this, Teksten(), glo_.Taal);
-  const bool engels = glo_.Taal == "EN";
-  versie_->setText(Q((engels ? "Version " : "Versie ") + glo_.Versie));
-  enkel_.Titel = engels ? "Select GPX file for import" : "Selecteer GPX bestand voor import";
-  meerdere_.Titel = engels ? "Select GPX files for import" : "Selecteer GPX bestanden voor import";
-  enkel_.FilterNaam = engels ? "GPX files" : "GPX bestanden";
+  versie_->setText(Q(Vul(VensterTekst(glo_.Taal, teksten::kVersie), {glo_.Versie})));
+  enkel_.Titel = VensterTekst(glo_.Taal, teksten::kKiesBestand);
+  meerdere_.Titel = VensterTekst(glo_.Taal, teksten::kKiesBestanden);
+  enkel_.FilterNaam = VensterTekst(glo_.Taal, teksten::kGpxBestanden);
   meerdere_.FilterNaam = enkel_.FilterNaam;
   update();
 }
@@ -310,7 +339,7 @@ void HoofdScherm::NeemBestand(std::string pad) {
   ToonVelden();
   StandaardNaam(glo_);
   if (!ZonderBlanks(glo_.Import).empty()) {
-    glo_.LaatsteMap = MapVan(glo_.Import);
+    glo_.LaatsteMap = LaatsteMapVan(glo_.Import);
     SchrijfLaatsteMap(glo_, ini_);
     enkel_.StartMap = glo_.LaatsteMap;
   }
@@ -322,7 +351,7 @@ void HoofdScherm::Toevoegen() {
   NeemOver();
   lijst_->setFocus();
   if (const QListWidgetItem* huidig = lijst_->currentItem()) {
-    glo_.LaatsteMap = MapVan(S(huidig->text()));
+    glo_.LaatsteMap = LaatsteMapVan(S(huidig->text()));
     SchrijfLaatsteMap(glo_, ini_);
     meerdere_.StartMap = glo_.LaatsteMap;
   }
@@ -338,8 +367,7 @@ void HoofdScherm::NeemBestanden(std::vector<std::string> paden) {
 
 void HoofdScherm::VoegToe(const std::string& pad) {
   if (!stores_.extraBestanden.Voegtoe(pad) && stores_.extraBestanden.Bestaat(pad)) {
-    Meld({"FOUT", "Bestand: " + pad + "||is al geselecteerd.", Pictogram::Geen, "&OK", 1},
-         {"ERROR", "File: " + pad + "||is already selected.", Pictogram::Geen, "&OK", 1});
+    Meld(platform_, glo_.Taal, teksten::kAlGeselecteerd, pad);
   }
   ToonLijst(pad);
   update();
@@ -364,36 +392,11 @@ void HoofdScherm::AllesVerwijderen() {
 void HoofdScherm::Start() {
   NeemOver();
   if (glo_.AantalBestanden == 2) {
-    MeerdereBestanden();
+    ConverteerLijst(glo_, stores_, platform_);
   } else {
     Converteren(glo_, stores_, platform_, Vorm::Venster);
   }
   ToonVelden();
-}
-
-void HoofdScherm::MeerdereBestanden() {
-  glo_.BestandenTotaal = static_cast<std::uint32_t>(stores_.extraBestanden.Aantal());
-  glo_.BestandNr = 1;
-  if (glo_.BestandenTotaal == 0) {
-    Meld({"Niets te doen...", "Geen bestand geselecteerd", Pictogram::Informatie, "&OK", 1},
-         {"Nothing to do...", "No file selected", Pictogram::Informatie, "&OK", 1});
-    return;
-  }
-  // A copy: the list stays as it is while its files are converted.
-  const std::vector<std::string> paden = stores_.extraBestanden.Paden();
-  const std::string laatsteMap = glo_.LaatsteMap;
-  for (const std::string& pad : paden) {
-    glo_.Import = pad;
-    StandaardNaam(glo_);
-    // The run checks that the new file's folder exists through the last folder; in the same
-    // folder as its source that is the entry's own folder, wherever the last file was chosen.
-    if (glo_.AfwijkendeDir == 0) {
-      glo_.LaatsteMap = MapVan(pad);
-    }
-    Converteren(glo_, stores_, platform_, Vorm::Venster);
-    ++glo_.BestandNr;
-  }
-  glo_.LaatsteMap = laatsteMap;
 }
 
 void HoofdScherm::Instellingen() {
@@ -404,30 +407,24 @@ void HoofdScherm::Instellingen() {
   ToonVelden();
 }
 
-// The help window of the language; another language has none.
+// The help window of the language; like a message, another language has none.
 void HoofdScherm::Help() {
-  if (glo_.Taal == "NL") {
-    frmHelpNL venster(glo_.Taal, this);
-    venster.exec();
+  const std::optional<std::string> naam = In(glo_.Taal, kHelpVenster);
+  if (!naam) {
+    return;
   }
-  if (glo_.Taal == "EN") {
-    frmHelpEN venster(glo_.Taal, this);
-    venster.exec();
+  std::unique_ptr<HelpVenster> venster;
+  if (*naam == kHelpVenster.en) {
+    venster = std::make_unique<frmHelpEN>(glo_.Taal, this);
+  } else {
+    venster = std::make_unique<frmHelpNL>(glo_.Taal, this);
   }
+  venster->exec();
 }
 
 void HoofdScherm::Over() {
   About venster(glo_.Taal, this);
   venster.exec();
-}
-
-void HoofdScherm::Meld(const Bericht& nl, const Bericht& en) {
-  if (glo_.Taal == "NL") {
-    platform_.Toon(nl);
-  }
-  if (glo_.Taal == "EN") {
-    platform_.Toon(en);
-  }
 }
 
 void HoofdScherm::Veilig(const std::function<void()>& actie) {

@@ -8,8 +8,8 @@
 
 #include "engine/Glo.h"
 #include "engine/stores/Stores.h"
-#include "shell/Ini.h"
 #include "platform/Platform.h"
+#include "shell/Ini.h"
 
 class QCheckBox;
 class QDragEnterEvent;
@@ -23,6 +23,8 @@ class QRadioButton;
 class QStackedWidget;
 
 namespace rivamo {
+
+class Opbouw;
 
 // The main window: one GPX file or a list of them, the two conversion choices, the start of the
 // conversion, and the settings. Closing it writes the settings file.
@@ -46,6 +48,24 @@ class HoofdScherm : public QDialog {
   void dropEvent(QDropEvent* gebeurtenis) override;
 
  private:
+  // The buttons the connections need, as built.
+  struct Knoppen {
+    QPushButton* toevoegen = nullptr;
+    QPushButton* verwijderen = nullptr;
+    QPushButton* alles = nullptr;
+    QPushButton* start = nullptr;
+    QPushButton* instellingen = nullptr;
+    QPushButton* sluiten = nullptr;
+    QPushButton* help = nullptr;
+  };
+  void BouwPaginas(Opbouw& opbouw, Knoppen& knoppen);
+  void BouwEenBestand(Opbouw& opbouw, QWidget* pagina1);
+  void BouwLijst(Opbouw& opbouw, QWidget* pagina2, Knoppen& knoppen);
+  void BouwKeuzes(Opbouw& opbouw, Knoppen& knoppen);
+  void ZetBeginstand();
+  void VerbindKeuzes();
+  void VerbindKnoppen(const Knoppen& knoppen);
+
   void ZetTaal();
   void ToonVelden();
   void ToonLijst(const std::string& huidig);
@@ -61,11 +81,9 @@ class HoofdScherm : public QDialog {
   void Verwijderen();
   void AllesVerwijderen();
   void Start();
-  void MeerdereBestanden();
   void Instellingen();
   void Help();
   void Over();
-  void Meld(const Bericht& nl, const Bericht& en);
   // Runs a button's action; an exception closes the window instead of crossing the event loop.
   void Veilig(const std::function<void()>& actie);
 

@@ -7,6 +7,8 @@
 #include <QPalette>
 #include <QVariant>
 
+#include "platform/Teksten.h"
+
 namespace rivamo {
 
 namespace {
@@ -72,14 +74,15 @@ void Opbouw::PlaatsWidget(QWidget* w, const char* naam, int x, int y, int b, int
   }
 }
 
-void ZetTeksten(QWidget* venster, const std::vector<VensterTekst>& teksten,
+void ZetTeksten(QWidget* venster, const std::vector<ControleTekst>& teksten,
                 const std::string& taal) {
-  for (const VensterTekst& t : teksten) {
+  for (const ControleTekst& t : teksten) {
     QWidget* w = venster->findChild<QWidget*>(t.naam);
     if (w == nullptr) {
       continue;
     }
-    const QString tekst = QString::fromUtf8(taal == "EN" && t.en != nullptr ? t.en : t.nl);
+    const QString tekst =
+        QString::fromStdString(VensterTekst(taal, {t.nl, t.en != nullptr ? t.en : t.nl}));
     if (auto* knop = qobject_cast<QAbstractButton*>(w)) {
       knop->setText(tekst);
     } else if (auto* label = qobject_cast<QLabel*>(w)) {

@@ -65,15 +65,15 @@ class Opbouw {
 };
 
 // A control's text in both languages; `en` nullptr: the Dutch text stays in English.
-struct VensterTekst {
+struct ControleTekst {
   const char* naam;
   const char* nl;
   const char* en;
 };
 
-// Sets every listed control's text for `taal` ("EN" English, anything else Dutch) and resizes
-// the controls that take their own size.
-void ZetTeksten(QWidget* venster, const std::vector<VensterTekst>& teksten,
+// Sets every listed control's text for `taal` (as VensterTekst chooses) and resizes the controls
+// that take their own size.
+void ZetTeksten(QWidget* venster, const std::vector<ControleTekst>& teksten,
                 const std::string& taal);
 
 // Fills the widget's background with `kleur`.

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "engine/Tekst.h"
+#include "platform/Teksten.h"
 #include "windows/Pictogrammen.h"
 #include "windows/Vensteropbouw.h"
 
@@ -14,8 +15,8 @@ namespace rivamo {
 
 namespace {
 
-const std::vector<VensterTekst>& Teksten() {
-  static const std::vector<VensterTekst> teksten = {
+const std::vector<ControleTekst>& Teksten() {
+  static const std::vector<ControleTekst> teksten = {
       {"?TEKST1", "Standaard kenmerk geconverteerd bestand:", "Default text added to filename:"},
       {"?LOC:AFWIJKENDEDIR:RADIO1", "Zelfde map als origineel", "Same folder as original"},
       {"?LOC:AFWIJKENDEDIR:RADIO2", "Andere map gebruiken", "Use different folder"},
@@ -36,10 +37,6 @@ const std::vector<VensterTekst>& Teksten() {
       {"?CLOSE", "&Annuleren", "&Cancel"},
   };
   return teksten;
-}
-
-std::string Kaal(const std::string& tekst) {
-  return std::string(ZonderBlanks(tekst));
 }
 
 }  // namespace
@@ -90,22 +87,11 @@ frmInstellingen::frmInstellingen(Glo& glo, Platform& platform, QWidget* ouder)
       o.Plaats(new QPushButton(Icoon(pictogram::kAnnuleren), "", this), "?CLOSE", 215, 156, 75, 25);
   ok->setDefault(true);
 
-  const bool engels = glo.Taal == "EN";
-  setWindowTitle(engels ? "Settings" : "Instellingen");
+  setWindowTitle(Q(VensterTekst(glo.Taal, teksten::kInstellingenTitel)));
   ZetTeksten(this, Teksten(), glo.Taal);
-  mapTekst_ = engels ? "Select folder for new file" : "Selecteer map voor het nieuwe bestand";
+  mapTekst_ = VensterTekst(glo.Taal, teksten::kKiesMap);
 
-  standaardNieuweNaam_ = glo.StandaardNieuweNaam;
-  automatischHernoemen_ = glo.AutomatischHernoemen;
-  afwijkendeDir_ = glo.AfwijkendeDir;
-  locatieNieuwBestand_ = glo.LocatieNieuwBestand;
-  taal_ = glo.Taal;
-  if (!ZonderBlanks(locatieNieuwBestand_).empty()) {
-    oudeLocatie_ = locatieNieuwBestand_;
-  }
-  if (afwijkendeDir_ == 0) {
-    locatieNieuwBestand_.clear();
-  }
+  keuze_ = KeuzeBijOpenen(glo);
   Toon();
 
   connect(zelfdeMap_, &QRadioButton::clicked, this, [this] { MapKeuze(); });
@@ -134,88 +120,69 @@ bool frmInstellingen::eventFilter(QObject* object, QEvent* gebeurtenis) {
 
 // The controls' contents into the window's variables.
 void frmInstellingen::NeemOver() {
-  standaardNieuweNaam_ = S(naam_->text());
-  afwijkendeDir_ = andereMap_->isChecked() ? 1 : 0;
-  locatieNieuwBestand_ = S(map_->text());
-  automatischHernoemen_ = nummeren_->isChecked() ? 1 : 0;
+  keuze_.standaardNieuweNaam = S(naam_->text());
+  keuze_.afwijkendeDir = andereMap_->isChecked() ? 1 : 0;
+  keuze_.locatieNieuwBestand = S(map_->text());
+  keuze_.automatischHernoemen = nummeren_->isChecked() ? 1 : 0;
   if (nederlands_->isChecked()) {
-    taal_ = "NL";
+    keuze_.taal = "NL";
   } else if (engels_->isChecked()) {
-    taal_ = "EN";
+    keuze_.taal = "EN";
   }
 }
 
 // The window's variables into the controls; the folder and its chooser show only for another
 // folder.
 void frmInstellingen::Toon() {
-  naam_->setText(Q(standaardNieuweNaam_));
-  zelfdeMap_->setChecked(afwijkendeDir_ == 0);
-  andereMap_->setChecked(afwijkendeDir_ == 1);
-  map_->setText(Q(locatieNieuwBestand_));
-  map_->setVisible(afwijkendeDir_ == 1);
-  zoeken_->setVisible(afwijkendeDir_ == 1);
-  nummeren_->setChecked(automatischHernoemen_ == 1);
-  nietNummeren_->setChecked(automatischHernoemen_ == 0);
-  nederlands_->setChecked(taal_ == "NL");
-  engels_->setChecked(taal_ == "EN");
+  naam_->setText(Q(keuze_.standaardNieuweNaam));
+  zelfdeMap_->setChecked(keuze_.afwijkendeDir == 0);
+  andereMap_->setChecked(keuze_.afwijkendeDir == 1);
+  map_->setText(Q(keuze_.locatieNieuwBestand));
+  map_->setVisible(keuze_.afwijkendeDir == 1);
+  zoeken_->setVisible(keuze_.afwijkendeDir == 1);
+  nummeren_->setChecked(keuze_.automatischHernoemen == 1);
+  nietNummeren_->setChecked(keuze_.automatischHernoemen == 0);
+  nederlands_->setChecked(keuze_.taal == "NL");
+  engels_->setChecked(keuze_.taal == "EN");
 }
 
 void frmInstellingen::MapKeuze() {
   NeemOver();
-  if (afwijkendeDir_ == 0) {
-    locatieNieuwBestand_.clear();
+  if (keuze_.afwijkendeDir == 0) {
+    keuze_.locatieNieuwBestand.clear();
   }
   Toon();
   VulLegeMap();
 }
 
 void frmInstellingen::VulLegeMap() {
-  if (afwijkendeDir_ == 1 && ZonderBlanks(locatieNieuwBestand_).empty()) {
-    locatieNieuwBestand_ = glo_.LaatsteMap;
-    KapAf(locatieNieuwBestand_, kLijstPadBreedte);
+  if (keuze_.afwijkendeDir == 1 && ZonderBlanks(keuze_.locatieNieuwBestand).empty()) {
+    keuze_.locatieNieuwBestand = glo_.LaatsteMap;
+    KapAf(keuze_.locatieNieuwBestand, kLijstPadBreedte);
     Toon();
   }
 }
 
 void frmInstellingen::Zoeken() {
   NeemOver();
-  locatieNieuwBestand_ = platform_.KiesMap(mapTekst_, locatieNieuwBestand_);
-  KapAf(locatieNieuwBestand_, kLijstPadBreedte);
-  if (ZonderBlanks(locatieNieuwBestand_).empty()) {
-    locatieNieuwBestand_ = !ZonderBlanks(oudeLocatie_).empty() ? oudeLocatie_ : glo_.LaatsteMap;
+  keuze_.locatieNieuwBestand = platform_.KiesMap(mapTekst_, keuze_.locatieNieuwBestand);
+  KapAf(keuze_.locatieNieuwBestand, kLijstPadBreedte);
+  if (ZonderBlanks(keuze_.locatieNieuwBestand).empty()) {
+    keuze_.locatieNieuwBestand =
+        !ZonderBlanks(keuze_.oudeLocatie).empty() ? keuze_.oudeLocatie : glo_.LaatsteMap;
   }
   Toon();
 }
 
 void frmInstellingen::Ok() {
   NeemOver();
-  if (ZonderBlanks(standaardNieuweNaam_).empty()) {
-    standaardNieuweNaam_ = "Rivamoged.gpx";
-  }
-  if (ZonderBlanks(locatieNieuwBestand_).empty()) {
-    locatieNieuwBestand_ = Kaal(glo_.LaatsteMap);
-  }
-  if (Kaal(locatieNieuwBestand_) != Kaal(oudeLocatie_)) {
-    glo_.Import.clear();
-  }
-  if (Bevat(KleineLetters(standaardNieuweNaam_), ".gpx")) {
-    glo_.StandaardNieuweNaam = standaardNieuweNaam_;
-    glo_.AutomatischHernoemen = automatischHernoemen_;
-    glo_.AfwijkendeDir = afwijkendeDir_;
-    glo_.LocatieNieuwBestand = locatieNieuwBestand_;
-    glo_.Taal = taal_;
+  const std::optional<Melding> weigering = BewaarKeuze(keuze_, glo_);
+  if (!weigering) {
     accept();
     return;
   }
   Toon();
-  if (glo_.Taal == "NL") {
-    platform_.Toon({"FOUT", "Extensie onjuist. Gebruik \".gpx\" als extensie.",
-                    Pictogram::Informatie, "&OK", 1});
-  }
-  if (glo_.Taal == "EN") {
-    platform_.Toon(
-        {"ERROR", "Extension wrong. Use \".gpx\" as extension.", Pictogram::Informatie, "&OK", 1});
-  }
+  Meld(platform_, glo_.Taal, *weigering);
   naam_->setFocus();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/Glo.h"
 #include "platform/Platform.h"
+#include "shell/InstellingenRegels.h"
 
 class QLineEdit;
 class QPushButton;
@@ -13,7 +14,7 @@ class QRadioButton;
 namespace rivamo {
 
 // The settings window: the default text, the other folder, numbering and the language. OK copies
-// them into the globals when the default text holds ".gpx"; cancel changes nothing.
+// them into the globals as BewaarKeuze allows; cancel changes nothing.
 class frmInstellingen : public QDialog {
  public:
   // `platform` runs the folder chooser and shows the extension message.
@@ -33,12 +34,7 @@ class frmInstellingen : public QDialog {
   Glo& glo_;
   Platform& platform_;
   // The window's own variables, bound to its controls.
-  std::string standaardNieuweNaam_;
-  std::uint8_t afwijkendeDir_ = 0;
-  std::string locatieNieuwBestand_;
-  std::uint8_t automatischHernoemen_ = 0;
-  std::string taal_ = "  ";
-  std::string oudeLocatie_;
+  InstellingenKeuze keuze_;
   std::string mapTekst_;  // shown in the folder chooser
 
   QLineEdit* naam_;

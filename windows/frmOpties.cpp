@@ -67,7 +67,7 @@ frmOpties::frmOpties(const std::string& taal, QWidget* ouder)
   sluiten->setDefault(true);
   connect(sluiten, &QPushButton::clicked, this, &QDialog::accept);
 
-  std::vector<VensterTekst> teksten;
+  std::vector<ControleTekst> teksten;
   for (const OptiesLabel& l : OptiesLabels()) {
     teksten.push_back({l.naam, l.nl, l.en});
   }

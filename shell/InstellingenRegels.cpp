@@ -1,0 +1,45 @@
+#include "shell/InstellingenRegels.h"
+
+#include "engine/Tekst.h"
+
+namespace rivamo {
+
+InstellingenKeuze KeuzeBijOpenen(const Glo& glo) {
+  InstellingenKeuze keuze;
+  keuze.standaardNieuweNaam = glo.StandaardNieuweNaam;
+  keuze.afwijkendeDir = glo.AfwijkendeDir;
+  keuze.locatieNieuwBestand = glo.LocatieNieuwBestand;
+  keuze.automatischHernoemen = glo.AutomatischHernoemen;
+  keuze.taal = glo.Taal;
+  if (!ZonderBlanks(keuze.locatieNieuwBestand).empty()) {
+    keuze.oudeLocatie = keuze.locatieNieuwBestand;
+  }
+  if (keuze.afwijkendeDir == 0) {
+    keuze.locatieNieuwBestand.clear();
+  }
+  return keuze;
+}
+
+std::optional<Melding> BewaarKeuze(InstellingenKeuze& keuze, Glo& glo) {
+  if (ZonderBlanks(keuze.standaardNieuweNaam).empty()) {
+    keuze.standaardNieuweNaam = kStandaardNieuweNaam;
+  }
+  if (ZonderBlanks(keuze.locatieNieuwBestand).empty()) {
+    keuze.locatieNieuwBestand = ZonderBlanks(glo.LaatsteMap);
+  }
+  // The new name of a file chosen before was checked in the old folder: it is chosen anew.
+  if (ZonderBlanks(keuze.locatieNieuwBestand) != ZonderBlanks(keuze.oudeLocatie)) {
+    glo.Import.clear();
+  }
+  if (!Bevat(KleineLetters(keuze.standaardNieuweNaam), ".gpx")) {
+    return teksten::kExtensieOnjuist;
+  }
+  glo.StandaardNieuweNaam = keuze.standaardNieuweNaam;
+  glo.AutomatischHernoemen = keuze.automatischHernoemen;
+  glo.AfwijkendeDir = keuze.afwijkendeDir;
+  glo.LocatieNieuwBestand = keuze.locatieNieuwBestand;
+  glo.Taal = keuze.taal;
+  return std::nullopt;
+}
+
+}  // namespace rivamo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/Glo.h"
+#include "platform/Teksten.h"
+
+namespace rivamo {
+
+// The settings window's choices as it shows them; they go into the globals only at OK.
+struct InstellingenKeuze {
+  std::string standaardNieuweNaam;
+  std::uint8_t afwijkendeDir = 0;
+  std::string locatieNieuwBestand;
+  std::uint8_t automatischHernoemen = 0;
+  std::string taal;
+  // The other folder as it was when the window opened; empty when there was none.
+  std::string oudeLocatie;
+};
+
+// The choices as the window opens with them: those of `glo`, the other folder only when it is
+// chosen.
+InstellingenKeuze KeuzeBijOpenen(const Glo& glo);
+
+// OK in the settings window. An empty default text becomes the default one and an empty folder the
+// last folder; a folder other than the one at opening empties the file chosen. The choices go into
+// `glo` only when the default text holds ".gpx" (in any letter case); otherwise the message to
+// show, with `keuze` as the window shows it again.
+std::optional<Melding> BewaarKeuze(InstellingenKeuze& keuze, Glo& glo);
+
+}  // namespace rivamo

@@ -1,0 +1,41 @@
+#include "shell/Lijstconversie.h"
+
+#include <vector>
+
+#include "engine/Tekst.h"
+#include "engine/run/Converteren.h"
+#include "platform/Teksten.h"
+#include "shell/Naamgeving.h"
+
+namespace rivamo {
+
+std::string LaatsteMapVan(const std::string& pad) {
+  const std::size_t scheiding = pad.rfind(kPadScheiding);
+  return scheiding == std::string::npos ? std::string() : pad.substr(0, scheiding);
+}
+
+void ConverteerLijst(Glo& glo, Stores& stores, Platform& platform) {
+  glo.BestandenTotaal = static_cast<std::uint32_t>(stores.extraBestanden.Aantal());
+  glo.BestandNr = 1;
+  if (glo.BestandenTotaal == 0) {
+    Meld(platform, glo.Taal, teksten::kNietsTeDoen);
+    return;
+  }
+  // A copy: the list stays as it is while its files are converted.
+  const std::vector<std::string> paden = stores.extraBestanden.Paden();
+  const std::string laatsteMap = glo.LaatsteMap;
+  for (const std::string& pad : paden) {
+    glo.Import = pad;
+    StandaardNaam(glo);
+    // The run checks that the new file's folder exists through the last folder; in the same
+    // folder as its source that is the entry's own folder, wherever the last file was chosen.
+    if (glo.AfwijkendeDir == 0) {
+      glo.LaatsteMap = LaatsteMapVan(pad);
+    }
+    Converteren(glo, stores, platform, Vorm::Venster);
+    ++glo.BestandNr;
+  }
+  glo.LaatsteMap = laatsteMap;
+}
+
+}  // namespace rivamo

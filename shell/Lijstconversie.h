@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Glo.h"
+#include "engine/stores/Stores.h"
+#include "platform/Platform.h"
+
+namespace rivamo {
+
+// The last folder a chosen path gives: the part before its last separator, empty when there is
+// none (a bare name, a file in the root).
+std::string LaatsteMapVan(const std::string& pad);
+
+// Converts every file of the list (`stores.extraBestanden`), in its order, each to its default
+// name beside it or in the other folder, without asking about an existing new file. A file that
+// fails does not stop the others. An empty list is told so. Once every file has had its turn, the
+// last folder is as it was before. Throws StoreFout as the run does.
+void ConverteerLijst(Glo& glo, Stores& stores, Platform& platform);
+
+}  // namespace rivamo

@@ -1,0 +1,147 @@
+#include "shell/Lijstconversie.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../support/Bestanden.h"
+#include "../support/TestPlatform.h"
+
+namespace rivamo::test {
+namespace {
+
+// A route the run converts, whatever its layout.
+const char* const kRoute =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<gpx version=\"1.1\" creator=\"test\" xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
+    "  <rte>\n"
+    "    <name>Trip</name>\n"
+    "    <rtept lat=\"52.1\" lon=\"5.1\">\n"
+    "      <name>Start</name>\n"
+    "    </rtept>\n"
+    "    <rtept lat=\"52.2\" lon=\"5.2\">\n"
+    "      <name>Finish</name>\n"
+    "    </rtept>\n"
+    "  </rte>\n"
+    "</gpx>\n";
+
+TEST(Lijstconversie, TheLastFolderOfAPath) {
+  const std::vector<std::pair<std::string, std::string>> gevallen = {
+      {"/routes/2024/trip.gpx", "/routes/2024"},
+      {"trip.gpx", ""},
+      {"/trip.gpx", ""},
+  };
+  for (const auto& [pad, map] : gevallen) {
+    EXPECT_EQ(LaatsteMapVan(pad), map) << pad;
+  }
+}
+
+// A list of files in the folders "a" and "b" of the test's folder, converted. A name starting with
+// "-" is a file that is no GPX file.
+TEST(Lijstconversie, EveryFileOfTheList) {
+  struct Geval {
+    const char* naam;
+    std::vector<std::string> lijst;
+    std::uint8_t afwijkendeDir;  // 1: into the folder "uit"
+    std::string laatsteMap;
+    std::set<std::string> nieuw;         // every new file, under the test's folder
+    std::vector<std::string> berichten;  // titles
+    std::string laatsteRegel;            // of the last progress window
+  };
+  const std::vector<Geval> gevallen = {
+      {"AnEmptyListIsToldSo", {}, 0, "/ergens", {}, {"Niets te doen..."}, ""},
+      {"EachBesideItsSourceWhereverTheLastFileWasChosen",
+       {"a/x.gpx", "b/y.gpx"},
+       0,
+       "/niet/daar",
+       {"a/x Rivamoged.gpx", "b/y Rivamoged.gpx"},
+       {},
+       "Aanmaken bestand (bestand 2 van 2)"},
+      {"AllIntoTheOtherFolderWithoutALastFolder",
+       {"a/x.gpx", "b/y.gpx"},
+       1,
+       "",
+       {"uit/x Rivamoged.gpx", "uit/y Rivamoged.gpx"},
+       {},
+       "Aanmaken bestand (bestand 2 van 2)"},
+      {"AFileThatFailsDoesNotStopTheOthers",
+       {"a/-notities.gpx", "b/y.gpx"},
+       0,
+       "/ergens",
+       {"b/y Rivamoged.gpx"},
+       {"FOUT"},
+       "Aanmaken bestand (bestand 2 van 2)"},
+  };
+  for (const Geval& geval : gevallen) {
+    TijdelijkeMap map;
+    for (const char* sub : {"a", "b", "uit"}) {
+      std::filesystem::create_directory(map / sub);
+    }
+    Glo glo;
+    glo.Taal = "NL";
+    glo.AantalBestanden = 2;
+    glo.AfwijkendeDir = geval.afwijkendeDir;
+    glo.LocatieNieuwBestand = map.Pad("uit");
+    glo.LaatsteMap = geval.laatsteMap;
+    Stores stores;
+    stores.WerkBestand = map.Pad("Rivamo.tmp");
+    for (std::string naam : geval.lijst) {
+      const std::size_t streep = naam.find('-');
+      if (streep != std::string::npos) {
+        naam.erase(streep, 1);
+      }
+      SchrijfBestand(map / naam, streep != std::string::npos ? "geen gpx\n" : kRoute);
+      stores.extraBestanden.Voegtoe(map.Pad(naam));
+    }
+    TestPlatform platform;
+
+    ConverteerLijst(glo, stores, platform);
+
+    std::set<std::string> nieuw;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(map.Pad())) {
+      const std::string pad = std::filesystem::relative(e.path(), map.Pad()).string();
+      if (pad.find(" Rivamoged.gpx") != std::string::npos) {
+        nieuw.insert(pad);
+        EXPECT_FALSE(LeesBestand(e.path()).empty()) << pad;
+      }
+    }
+    EXPECT_EQ(nieuw, geval.nieuw) << geval.naam;
+    std::vector<std::string> berichten;
+    for (const Bericht& bericht : platform.berichten) {
+      berichten.push_back(bericht.Titel);
+    }
+    EXPECT_EQ(berichten, geval.berichten) << geval.naam;
+    EXPECT_EQ(platform.passen.empty() ? "" : platform.passen.back().teksten.Regel,
+              geval.laatsteRegel)
+        << geval.naam;
+    EXPECT_EQ(glo.BestandenTotaal, geval.lijst.size()) << geval.naam;
+    EXPECT_EQ(glo.LaatsteMap, geval.laatsteMap) << geval.naam;
+    EXPECT_EQ(stores.extraBestanden.Aantal(), geval.lijst.size()) << geval.naam;
+  }
+}
+
+// An existing file of the new name is replaced without a question, as the list is meant to run
+// unattended.
+TEST(Lijstconversie, AnExistingNewFileIsReplacedWithoutAQuestion) {
+  TijdelijkeMap map;
+  TijdelijkeMap werkMap;
+  SchrijfBestand(map / "x.gpx", kRoute);
+  SchrijfBestand(map / "x Rivamoged.gpx", "oud");
+  Glo glo;
+  glo.AantalBestanden = 2;
+  glo.AutomatischHernoemen = 1;
+  Stores stores;
+  stores.WerkBestand = werkMap.Pad("Rivamo.tmp");
+  stores.extraBestanden.Voegtoe(map.Pad("x.gpx"));
+  TestPlatform platform;
+  ConverteerLijst(glo, stores, platform);
+  EXPECT_TRUE(platform.berichten.empty());
+  EXPECT_NE(LeesBestand(map / "x Rivamoged.gpx"), "oud");
+  EXPECT_EQ(Namen(map.Pad()), (std::set<std::string>{"x.gpx", "x Rivamoged.gpx"}));
+}
+
+}  // namespace
+}  // namespace rivamo::test
