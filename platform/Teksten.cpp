@@ -20,7 +20,7 @@ std::string VensterTekst(const std::string& taal, const Tweetalig& tekst) {
   return std::string(taal == "EN" ? tekst.en : tekst.nl);
 }
 
-std::string Vul(std::string_view tekst, std::initializer_list<std::string_view> argumenten) {
+std::string Ingevuld(std::string_view tekst, std::initializer_list<std::string_view> argumenten) {
   // One pass over the text: an argument that holds "%2" itself is never filled in again.
   std::string uit;
   for (std::size_t i = 0; i < tekst.size(); ++i) {
@@ -36,8 +36,9 @@ std::string Vul(std::string_view tekst, std::initializer_list<std::string_view> 
   return uit;
 }
 
-GevuldeTekst Vul(const Tweetalig& tekst, std::initializer_list<std::string_view> argumenten) {
-  return {Vul(tekst.nl, argumenten), Vul(tekst.en, argumenten)};
+IngevuldeTekst Ingevuld(const Tweetalig& tekst,
+                        std::initializer_list<std::string_view> argumenten) {
+  return {Ingevuld(tekst.nl, argumenten), Ingevuld(tekst.en, argumenten)};
 }
 
 std::optional<Bericht> BerichtIn(const std::string& taal, const Melding& melding,
@@ -46,7 +47,7 @@ std::optional<Bericht> BerichtIn(const std::string& taal, const Melding& melding
   if (!tekst) {
     return std::nullopt;
   }
-  *tekst = Vul(*tekst, {argument});
+  *tekst = Ingevuld(*tekst, {argument});
   const std::optional<std::string> achter = In(taal, erna);
   if (achter && !achter->empty()) {
     *tekst += "||" + *achter;
@@ -56,8 +57,8 @@ std::optional<Bericht> BerichtIn(const std::string& taal, const Melding& melding
 }
 
 Bericht BerichtNL(const Melding& melding, std::initializer_list<std::string_view> argumenten) {
-  return Bericht{std::string(melding.titel.nl), Vul(melding.tekst.nl, argumenten), melding.icoon,
-                 std::string(melding.knoppen.nl), melding.standaardKnop};
+  return Bericht{std::string(melding.titel.nl), Ingevuld(melding.tekst.nl, argumenten),
+                 melding.icoon, std::string(melding.knoppen.nl), melding.standaardKnop};
 }
 
 int Meld(Platform& platform, const std::string& taal, const Melding& melding,

@@ -199,14 +199,14 @@ inline constexpr Tweetalig kGeschrevenDoor{"Geschreven door: ", "Written by: "};
 }  // namespace teksten
 
 // `tekst` with "%1", "%2"... replaced by the arguments in order.
-std::string Vul(std::string_view tekst, std::initializer_list<std::string_view> argumenten);
+std::string Ingevuld(std::string_view tekst, std::initializer_list<std::string_view> argumenten);
 
 // The same in both languages, kept as its own texts.
-struct GevuldeTekst {
+struct IngevuldeTekst {
   std::string nl;
   std::string en;
   operator Tweetalig() const { return {nl, en}; }  // NOLINT: used where a text is asked for
 };
-GevuldeTekst Vul(const Tweetalig& tekst, std::initializer_list<std::string_view> argumenten);
+IngevuldeTekst Ingevuld(const Tweetalig& tekst, std::initializer_list<std::string_view> argumenten);
 
 }  // namespace rivamo

@@ -32,9 +32,9 @@ const char* Naam(int signaal) {
 
 std::string Onderbrekingstekst(const std::string& taal, int signaal,
                                const std::vector<std::string>& doelen) {
-  std::string tekst = Vul(VensterTekst(taal, teksten::kOnderbroken), {Naam(signaal)});
+  std::string tekst = Ingevuld(VensterTekst(taal, teksten::kOnderbroken), {Naam(signaal)});
   for (const std::string& doel : doelen) {
-    tekst += Vul(VensterTekst(taal, teksten::kNietGeschreven), {doel});
+    tekst += Ingevuld(VensterTekst(taal, teksten::kNietGeschreven), {doel});
   }
   return tekst;
 }

@@ -29,11 +29,11 @@ About::About(const std::string& taal, QWidget* ouder)
     : QDialog(ouder, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("About");
   Opbouw o(this, 310, 127);
-  Vul(this, Qt::white);
+  KleurAchtergrond(this, Qt::white);
   QPalette palet = palette();
   palet.setColor(QPalette::WindowText, kNavy);
   setPalette(palet);
-  setWindowTitle(Q(VensterTekst(taal, teksten::kOverTitel)));
+  setWindowTitle(QTekst(VensterTekst(taal, teksten::kOverTitel)));
 
   auto* paneel = o.Plaats(new QFrame(this), "?PANEL2", -1, 0, 311, 127);
   paneel->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -45,7 +45,7 @@ About::About(const std::string& taal, QWidget* ouder)
   auto* beeld = new QLabel(this);
   beeld->setPixmap(Afbeelding(afbeelding::kRadertjes));
   o.Plaats(beeld, "?IMAGE1:2", 7, 5);
-  o.Plaats(Tekst(Q(VensterTekst(taal, teksten::kGeschrevenDoor)) + kAuteur, 10, false, this),
+  o.Plaats(Tekst(QTekst(VensterTekst(taal, teksten::kGeschrevenDoor)) + kAuteur, 10, false, this),
            "?TEKST", 162, 33, -1, 10);
   o.Plaats(Tekst(kContact, 10, false, this), "?STRING1:3", 162, 45, 114, 10);
   auto* ok =

@@ -28,11 +28,11 @@ QMessageBox::Icon QtIcoon(Pictogram icoon) {
 
 std::unique_ptr<QMessageBox> MaakBericht(const Bericht& bericht, QWidget* ouder) {
   auto box = std::make_unique<QMessageBox>(ouder);
-  box->setWindowTitle(Q(bericht.Titel));
+  box->setWindowTitle(QTekst(bericht.Titel));
   box->setIcon(QtIcoon(bericht.Icoon));
   box->setTextFormat(Qt::PlainText);
-  box->setText(Q(bericht.Tekst).replace('|', '\n'));
-  const QStringList labels = Q(bericht.Knoppen).split('|');
+  box->setText(QTekst(bericht.Tekst).replace('|', '\n'));
+  const QStringList labels = QTekst(bericht.Knoppen).split('|');
   for (int i = 0; i < labels.size(); ++i) {
     QPushButton* knop = box->addButton(labels[i].trimmed(), QMessageBox::AcceptRole);
     knop->setObjectName(QStringLiteral("knop%1").arg(i + 1));

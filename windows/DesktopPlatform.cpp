@@ -17,7 +17,7 @@ namespace rivamo {
 namespace {
 
 QString Filter(const BestandsDialoog& dialoog) {
-  return Q(dialoog.FilterNaam + " (" + dialoog.Patroon + ")");
+  return QTekst(dialoog.FilterNaam + " (" + dialoog.Patroon + ")");
 }
 
 }  // namespace
@@ -70,21 +70,23 @@ bool DesktopPlatform::ToonHoofdScherm(Glo& glo, Stores& stores) {
 }
 
 std::string DesktopPlatform::KiesBestand(const BestandsDialoog& dialoog) {
-  return S(QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(dialoog.Titel),
-                                        Q(dialoog.StartMap), Filter(dialoog)));
+  return S(QFileDialog::getOpenFileName(QApplication::activeWindow(), QTekst(dialoog.Titel),
+                                        QTekst(dialoog.StartMap), Filter(dialoog)));
 }
 
 std::vector<std::string> DesktopPlatform::KiesBestanden(const BestandsDialoog& dialoog) {
   std::vector<std::string> paden;
-  for (const QString& pad : QFileDialog::getOpenFileNames(
-           QApplication::activeWindow(), Q(dialoog.Titel), Q(dialoog.StartMap), Filter(dialoog))) {
+  for (const QString& pad :
+       QFileDialog::getOpenFileNames(QApplication::activeWindow(), QTekst(dialoog.Titel),
+                                     QTekst(dialoog.StartMap), Filter(dialoog))) {
     paden.push_back(S(pad));
   }
   return paden;
 }
 
 std::string DesktopPlatform::KiesMap(const std::string& tekst, const std::string& startMap) {
-  return S(QFileDialog::getExistingDirectory(QApplication::activeWindow(), Q(tekst), Q(startMap)));
+  return S(QFileDialog::getExistingDirectory(QApplication::activeWindow(), QTekst(tekst),
+                                             QTekst(startMap)));
 }
 
 }  // namespace rivamo

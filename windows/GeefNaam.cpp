@@ -15,7 +15,7 @@ namespace rivamo {
 GeefNaam::GeefNaam(const std::string& taal, QWidget* ouder)
     : QDialog(ouder, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   Opbouw o(this, 157, 70);
-  setWindowTitle(Q(VensterTekst(taal, teksten::kGeefNaamTitel)));
+  setWindowTitle(QTekst(VensterTekst(taal, teksten::kGeefNaamTitel)));
   o.Paneel(this, "?PANEL1", 3, 3, 151, 41, kRandPaneel);
   o.Paneel(this, "?PANEL2", 7, 7, 143, 34, kAchtergrond);
   o.Plaats(new QLabel(this), "?TEKST", 11, 11);

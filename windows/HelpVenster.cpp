@@ -70,7 +70,7 @@ HelpVenster::HelpVenster(const HelpInhoud& inhoud, const std::string& taal, QWid
   setWindowTitle("Help");
   o.Paneel(this, "?PANEL1", 3, 3, 327, 307, kRandPaneel);
   sheet_ = o.Plaats(new QStackedWidget(this), "?SHEET1", kSheetX, kSheetY, 319, 302);
-  Vul(sheet_, kAchtergrond);
+  KleurAchtergrond(sheet_, kAchtergrond);
   std::vector<QWidget*> paginas;
   for (int i = 1; i <= kPaginas; ++i) {
     auto* pagina = new QWidget;

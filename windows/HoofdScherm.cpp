@@ -112,7 +112,7 @@ void HoofdScherm::BouwPaginas(Opbouw& opbouw, Knoppen& knoppen) {
   auto* paneel = opbouw.Plaats(new QFrame(this), "?PANEL1", 3, 3, 259, 163);
   paneel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   sheet_ = opbouw.Plaats(new QStackedWidget(this), "?SHEET1", 7, 6, 252, 156);
-  Vul(sheet_, kAchtergrond);
+  KleurAchtergrond(sheet_, kAchtergrond);
   auto* pagina1 = new QWidget;
   pagina1->setObjectName("?TAB1");
   auto* pagina2 = new QWidget;
@@ -164,7 +164,7 @@ void HoofdScherm::BouwKeuzes(Opbouw& opbouw, Knoppen& knoppen) {
   beideRoutes_ = opbouw.Plaats(new QCheckBox(this), "?GLO:BEIDEROUTES", 15, 139);
   knoppen.instellingen =
       opbouw.Plaats(Knop(pictogram::kInstellingen, this), "?INSTELLINGEN", 15, 169, 75, 25);
-  Vul(opbouw.Plaats(new QLabel(this), "?TEKSTCONVERSIE", 23, 112), kAchtergrond);
+  KleurAchtergrond(opbouw.Plaats(new QLabel(this), "?TEKSTCONVERSIE", 23, 112), kAchtergrond);
   knoppen.sluiten = opbouw.Plaats(Knop(pictogram::kSluiten, this), "?CLOSE", 96, 169, 75, 25);
   knoppen.help = opbouw.Plaats(Knop(pictogram::kHelp, this), "?HELP", 175, 169, 75, 25);
   versie_ = opbouw.Plaats(new QLabel(this), "?VERSIE", 189, 197, 68, 10);
@@ -174,7 +174,7 @@ void HoofdScherm::BouwKeuzes(Opbouw& opbouw, Knoppen& knoppen) {
 
 // The texts, the dialogs and the controls as the settings have them.
 void HoofdScherm::ZetBeginstand() {
-  setWindowTitle(Q(glo_.ProgrammaNaam));
+  setWindowTitle(QTekst(glo_.ProgrammaNaam));
   setWindowIcon(Icoon(pictogram::kProgramma));
   enkel_.Patroon = "*.gpx";
   meerdere_.Patroon = "*.gpx";
@@ -284,7 +284,7 @@ void HoofdScherm::dropEvent(QDropEvent* gebeurtenis) {
 // Every text for `glo.Taal`, the file dialogs' titles and filter too; the window title stays.
 void HoofdScherm::ZetTaal() {
   ZetTeksten(this, Teksten(), glo_.Taal);
-  versie_->setText(Q(Vul(VensterTekst(glo_.Taal, teksten::kVersie), {glo_.Versie})));
+  versie_->setText(QTekst(Ingevuld(VensterTekst(glo_.Taal, teksten::kVersie), {glo_.Versie})));
   enkel_.Titel = VensterTekst(glo_.Taal, teksten::kKiesBestand);
   meerdere_.Titel = VensterTekst(glo_.Taal, teksten::kKiesBestanden);
   enkel_.FilterNaam = VensterTekst(glo_.Taal, teksten::kGpxBestanden);
@@ -293,8 +293,8 @@ void HoofdScherm::ZetTaal() {
 }
 
 void HoofdScherm::ToonVelden() {
-  import_->setText(Q(glo_.Import));
-  export_->setPlainText(Q(glo_.Export));
+  import_->setText(QTekst(glo_.Import));
+  export_->setPlainText(QTekst(glo_.Export));
 }
 
 // The list in the table's order, `huidig` highlighted when it is there.
@@ -304,7 +304,7 @@ void HoofdScherm::ToonLijst(const std::string& huidig) {
   const std::vector<std::string>& paden = stores_.extraBestanden.Paden();
   int rij = vorige;
   for (std::size_t i = 0; i < paden.size(); ++i) {
-    lijst_->addItem(Q(paden[i]));
+    lijst_->addItem(QTekst(paden[i]));
     if (!huidig.empty() && GelijkZonderHoofdletters(paden[i], huidig)) {
       rij = static_cast<int>(i);
     }

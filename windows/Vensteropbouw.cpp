@@ -42,7 +42,7 @@ int Dialoogeenheden::Y(int y) const {
 
 Opbouw::Opbouw(QWidget* venster, int b, int h) : eenheden_(VensterFont()) {
   venster->setFont(VensterFont());
-  Vul(venster, kAchtergrond);
+  KleurAchtergrond(venster, kAchtergrond);
   venster->setFixedSize(eenheden_.X(b), eenheden_.Y(h));
 }
 
@@ -57,7 +57,7 @@ QFrame* Opbouw::Paneel(QWidget* ouder, const char* naam, int x, int y, int b, in
                        const QColor& kleur) {
   auto* paneel = new QFrame(ouder);
   paneel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Vul(paneel, kleur);
+  KleurAchtergrond(paneel, kleur);
   return Plaats(paneel, naam, x, y, b, h);
 }
 
@@ -96,14 +96,14 @@ void ZetTeksten(QWidget* venster, const std::vector<ControleTekst>& teksten,
   }
 }
 
-void Vul(QWidget* w, const QColor& kleur) {
+void KleurAchtergrond(QWidget* w, const QColor& kleur) {
   QPalette palet = w->palette();
   palet.setColor(QPalette::Window, kleur);
   w->setPalette(palet);
   w->setAutoFillBackground(true);
 }
 
-QString Q(const std::string& tekst) {
+QString QTekst(const std::string& tekst) {
   return QString::fromStdString(tekst);
 }
 

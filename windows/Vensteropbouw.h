@@ -77,9 +77,9 @@ void ZetTeksten(QWidget* venster, const std::vector<ControleTekst>& teksten,
                 const std::string& taal);
 
 // Fills the widget's background with `kleur`.
-void Vul(QWidget* w, const QColor& kleur);
+void KleurAchtergrond(QWidget* w, const QColor& kleur);
 
-QString Q(const std::string& tekst);
+QString QTekst(const std::string& tekst);
 std::string S(const QString& tekst);
 
 }  // namespace rivamo

@@ -13,7 +13,7 @@ Voortgangsvenster::Voortgangsvenster(Pass& pass, const PassTeksten& teksten, Pla
                                      QWidget* ouder)
     : QDialog(ouder), pass_(pass), platform_(platform) {
   Opbouw o(this, 172, 88);
-  setWindowTitle(Q(teksten.Titel));
+  setWindowTitle(QTekst(teksten.Titel));
   setModal(true);
   o.Paneel(this, "?PANEL1", 3, 3, 165, 59, kRandPaneel);
   o.Paneel(this, "?PANEL2", 7, 7, 158, 52, kAchtergrond);
@@ -21,11 +21,12 @@ Voortgangsvenster::Voortgangsvenster(Pass& pass, const PassTeksten& teksten, Pla
   balk_->setRange(0, 100);
   balk_->setValue(0);
   balk_->setTextVisible(false);
-  o.Plaats(new QLabel(Q(teksten.Regel), this), "?PROGRESS:USERSTRING", 14, 12, 141, 10);
+  o.Plaats(new QLabel(QTekst(teksten.Regel), this), "?PROGRESS:USERSTRING", 14, 12, 141, 10);
   percentage_ =
-      o.Plaats(new QLabel(Q(teksten.Percentage), this), "?PROGRESS:PCTTEXT", 14, 41, 141, 10);
-  annuleren_ = o.Plaats(new QPushButton(Icoon(pictogram::kAnnuleren), Q(teksten.Annuleren), this),
-                        "?PROGRESS:CANCEL", 53, 66, 65, 17);
+      o.Plaats(new QLabel(QTekst(teksten.Percentage), this), "?PROGRESS:PCTTEXT", 14, 41, 141, 10);
+  annuleren_ =
+      o.Plaats(new QPushButton(Icoon(pictogram::kAnnuleren), QTekst(teksten.Annuleren), this),
+               "?PROGRESS:CANCEL", 53, 66, 65, 17);
   annuleren_->setToolTip("Cancel Process");
   annuleren_->setDefault(true);
   connect(annuleren_, &QPushButton::clicked, this, &Voortgangsvenster::reject);

@@ -58,7 +58,7 @@ frmInstellingen::frmInstellingen(Glo& glo, Platform& platform, QWidget* ouder)
       o.Plaats(new QRadioButton(mapGroep), "?LOC:AFWIJKENDEDIR:RADIO1", 15, 42, -1, -1, 10, 34);
   andereMap_ =
       o.Plaats(new QRadioButton(mapGroep), "?LOC:AFWIJKENDEDIR:RADIO2", 140, 42, -1, -1, 10, 34);
-  Vul(o.Plaats(new QLabel(this), "?TEKST2", 15, 29), kAchtergrond);
+  KleurAchtergrond(o.Plaats(new QLabel(this), "?TEKST2", 15, 29), kAchtergrond);
   zoeken_ =
       o.Plaats(new QPushButton(Icoon(pictogram::kZoeken), "", this), "?ZOEKEN", 259, 52, 20, 18);
   map_ = o.Plaats(new QLineEdit(this), "?LOC:LOCATIENIEUWBESTAND", 17, 58, 234, 10);
@@ -87,7 +87,7 @@ frmInstellingen::frmInstellingen(Glo& glo, Platform& platform, QWidget* ouder)
       o.Plaats(new QPushButton(Icoon(pictogram::kAnnuleren), "", this), "?CLOSE", 215, 156, 75, 25);
   ok->setDefault(true);
 
-  setWindowTitle(Q(VensterTekst(glo.Taal, teksten::kInstellingenTitel)));
+  setWindowTitle(QTekst(VensterTekst(glo.Taal, teksten::kInstellingenTitel)));
   ZetTeksten(this, Teksten(), glo.Taal);
   mapTekst_ = VensterTekst(glo.Taal, teksten::kKiesMap);
 
@@ -134,10 +134,10 @@ void frmInstellingen::NeemOver() {
 // The window's variables into the controls; the folder and its chooser show only for another
 // folder.
 void frmInstellingen::Toon() {
-  naam_->setText(Q(keuze_.standaardNieuweNaam));
+  naam_->setText(QTekst(keuze_.standaardNieuweNaam));
   zelfdeMap_->setChecked(keuze_.afwijkendeDir == 0);
   andereMap_->setChecked(keuze_.afwijkendeDir == 1);
-  map_->setText(Q(keuze_.locatieNieuwBestand));
+  map_->setText(QTekst(keuze_.locatieNieuwBestand));
   map_->setVisible(keuze_.afwijkendeDir == 1);
   zoeken_->setVisible(keuze_.afwijkendeDir == 1);
   nummeren_->setChecked(keuze_.automatischHernoemen == 1);

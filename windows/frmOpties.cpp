@@ -46,7 +46,7 @@ frmOpties::frmOpties(const std::string& taal, QWidget* ouder)
     : QDialog(ouder, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("frmOpties");
   Opbouw o(this, 367, 176);
-  setWindowTitle(Q(OptiesTitel(taal)));
+  setWindowTitle(QTekst(OptiesTitel(taal)));
   o.Paneel(this, "?PANEL1", 3, 3, 361, 136, kRandPaneel);
   o.Paneel(this, "?PANEL2", 7, 7, 354, 129, kAchtergrond);
   for (const Plek& p : Plekken()) {

@@ -39,8 +39,9 @@ void MeldMislukt(const Glo& glo, Platform& platform, Vorm vorm, const Tweetalig&
 // checked before it could take its place): where in that file, and the parser's reason.
 void MeldNietWelgevormd(const Glo& glo, Platform& platform, Vorm vorm, const XmlFout& fout,
                         const Tweetalig& plaats) {
-  MeldMislukt(glo, platform, vorm,
-              Vul(plaats, {std::to_string(fout.Regel), std::to_string(fout.Kolom), fout.Reden}));
+  MeldMislukt(
+      glo, platform, vorm,
+      Ingevuld(plaats, {std::to_string(fout.Regel), std::to_string(fout.Kolom), fout.Reden}));
 }
 
 // What identifies the source's content as it was when the run began to read it.
@@ -205,8 +206,8 @@ bool LeesEnFilter(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, Uitko
   }
   MeldMislukt(glo, platform, vorm,
               lezen == Afloop::TeVeelRegels
-                  ? Vul(teksten::kTeVeelRegels, {std::to_string(stores.MaxRegels)})
-                  : GevuldeTekst{});
+                  ? Ingevuld(teksten::kTeVeelRegels, {std::to_string(stores.MaxRegels)})
+                  : IngevuldeTekst{});
   return false;
 }
 

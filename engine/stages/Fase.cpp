@@ -39,8 +39,9 @@ PassTeksten TekstenVoor(const Glo& glo, Fase fase) {
   t.Regel = *regel;
   if (glo.AantalBestanden == 2) {
     t.Regel += " (" +
-               *In(glo.Taal, Vul(teksten::kBestandVan, {std::to_string(glo.BestandNr),
-                                                        std::to_string(glo.BestandenTotaal)})) +
+               *In(glo.Taal,
+                   Ingevuld(teksten::kBestandVan,
+                            {std::to_string(glo.BestandNr), std::to_string(glo.BestandenTotaal)})) +
                ")";
   }
   return t;

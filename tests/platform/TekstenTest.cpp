@@ -29,9 +29,9 @@ TEST(Teksten, TheLanguageRule) {
 }
 
 TEST(Teksten, ArgumentsAreFilledInOnce) {
-  EXPECT_EQ(Vul("%2 and %1, %3", {"a", "b"}), "b and a, %3");
+  EXPECT_EQ(Ingevuld("%2 and %1, %3", {"a", "b"}), "b and a, %3");
   // An argument that holds a placeholder itself stays as it is: paths may hold anything.
-  EXPECT_EQ(Vul("Bestand (%1): %2.", {"/tmp/%2", "No such file"}),
+  EXPECT_EQ(Ingevuld("Bestand (%1): %2.", {"/tmp/%2", "No such file"}),
             "Bestand (/tmp/%2): No such file.");
 }
 
