@@ -20,7 +20,7 @@ GeefNaam::GeefNaam(const std::string& taal, QWidget* ouder)
   o.Paneel(this, "?PANEL2", 7, 7, 143, 34, kAchtergrond);
   o.Plaats(new QLabel(this), "?TEKST", 11, 11);
   invoer_ = o.Plaats(new QLineEdit(this), "?LOC:NAAM", 13, 22, 106, 10);
-  invoer_->setMaxLength(50);
+  invoer_->setMaxLength(kNaamBreedte);
   auto* gpx = o.Plaats(new QLabel(".gpx", this), "?STRING2", 123, 20);
   QFont vet = gpx->font();
   vet.setBold(true);

@@ -50,7 +50,7 @@ frmInstellingen::frmInstellingen(Glo& glo, Platform& platform, QWidget* ouder)
   o.Paneel(this, "?PANEL2", 7, 7, 283, 142, kAchtergrond);
   o.Plaats(new QLabel(this), "?TEKST1", 15, 13);
   naam_ = o.Plaats(new QLineEdit(this), "?LOC:STANDAARDNIEUWENAAM", 178, 13, 105, 10);
-  naam_->setMaxLength(30);
+  naam_->setMaxLength(kNieuweNaamBreedte);
 
   // The folder box; label 8 on its top edge is its caption.
   auto* mapGroep = o.Kader(this, "?LOC:AFWIJKENDEDIR", 10, 34, 275, 40);

@@ -13,7 +13,7 @@ namespace rivamo {
 namespace {
 
 // The text after the first "<name>" up to the first "</name>" of the line, or to the end of the
-// line when it holds none; cut to 50 characters.
+// line when it holds none; cut to a name's width (kNaamBreedte).
 std::string_view NaamOpRegel(std::string_view regel) {
   const std::size_t begin = regel.find("<name>") + 6;
   const std::size_t einde = regel.find("</name>");
