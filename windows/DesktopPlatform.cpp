@@ -70,8 +70,8 @@ bool DesktopPlatform::ToonHoofdScherm(Glo& glo, Stores& stores) {
 }
 
 std::string DesktopPlatform::KiesBestand(const BestandsDialoog& dialoog) {
-  return S(QFileDialog::getOpenFileName(QApplication::activeWindow(), QTekst(dialoog.Titel),
-                                        QTekst(dialoog.StartMap), Filter(dialoog)));
+  return StdTekst(QFileDialog::getOpenFileName(QApplication::activeWindow(), QTekst(dialoog.Titel),
+                                               QTekst(dialoog.StartMap), Filter(dialoog)));
 }
 
 std::vector<std::string> DesktopPlatform::KiesBestanden(const BestandsDialoog& dialoog) {
@@ -79,14 +79,14 @@ std::vector<std::string> DesktopPlatform::KiesBestanden(const BestandsDialoog& d
   for (const QString& pad :
        QFileDialog::getOpenFileNames(QApplication::activeWindow(), QTekst(dialoog.Titel),
                                      QTekst(dialoog.StartMap), Filter(dialoog))) {
-    paden.push_back(S(pad));
+    paden.push_back(StdTekst(pad));
   }
   return paden;
 }
 
 std::string DesktopPlatform::KiesMap(const std::string& tekst, const std::string& startMap) {
-  return S(QFileDialog::getExistingDirectory(QApplication::activeWindow(), QTekst(tekst),
-                                             QTekst(startMap)));
+  return StdTekst(QFileDialog::getExistingDirectory(QApplication::activeWindow(), QTekst(tekst),
+                                                    QTekst(startMap)));
 }
 
 }  // namespace rivamo

@@ -35,7 +35,7 @@ GeefNaam::GeefNaam(const std::string& taal, QWidget* ouder)
 }
 
 void GeefNaam::Ok() {
-  const std::string naam = S(invoer_->text());
+  const std::string naam = StdTekst(invoer_->text());
   if (ZonderBlanks(naam).empty()) {
     invoer_->setFocus();
     return;

@@ -71,7 +71,7 @@ std::vector<std::string> GpxBestanden(const QMimeData* data) {
   for (const QUrl& url : data->urls()) {
     const QString pad = url.toLocalFile();  // empty for a remote address
     if (pad.endsWith(".gpx", Qt::CaseInsensitive) && !QFileInfo(pad).isDir()) {
-      paden.push_back(S(pad));
+      paden.push_back(StdTekst(pad));
     }
   }
   return paden;
@@ -351,7 +351,7 @@ void HoofdScherm::Toevoegen() {
   NeemOver();
   lijst_->setFocus();
   if (const QListWidgetItem* huidig = lijst_->currentItem()) {
-    glo_.LaatsteMap = LaatsteMapVan(S(huidig->text()));
+    glo_.LaatsteMap = LaatsteMapVan(StdTekst(huidig->text()));
     SchrijfLaatsteMap(glo_, ini_);
     meerdere_.StartMap = glo_.LaatsteMap;
   }
@@ -376,7 +376,7 @@ void HoofdScherm::VoegToe(const std::string& pad) {
 void HoofdScherm::Verwijderen() {
   NeemOver();
   if (const QListWidgetItem* huidig = lijst_->currentItem()) {
-    stores_.extraBestanden.Verwijder(S(huidig->text()));
+    stores_.extraBestanden.Verwijder(StdTekst(huidig->text()));
     ToonLijst("");
   }
   lijst_->setFocus();

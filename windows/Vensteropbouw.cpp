@@ -107,7 +107,7 @@ QString QTekst(const std::string& tekst) {
   return QString::fromStdString(tekst);
 }
 
-std::string S(const QString& tekst) {
+std::string StdTekst(const QString& tekst) {
   return tekst.toStdString();
 }
 

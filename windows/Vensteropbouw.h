@@ -80,6 +80,6 @@ void ZetTeksten(QWidget* venster, const std::vector<ControleTekst>& teksten,
 void KleurAchtergrond(QWidget* w, const QColor& kleur);
 
 QString QTekst(const std::string& tekst);
-std::string S(const QString& tekst);
+std::string StdTekst(const QString& tekst);
 
 }  // namespace rivamo

@@ -120,9 +120,9 @@ bool frmInstellingen::eventFilter(QObject* object, QEvent* gebeurtenis) {
 
 // The controls' contents into the window's variables.
 void frmInstellingen::NeemOver() {
-  keuze_.standaardNieuweNaam = S(naam_->text());
+  keuze_.standaardNieuweNaam = StdTekst(naam_->text());
   keuze_.afwijkendeDir = andereMap_->isChecked() ? 1 : 0;
-  keuze_.locatieNieuwBestand = S(map_->text());
+  keuze_.locatieNieuwBestand = StdTekst(map_->text());
   keuze_.automatischHernoemen = nummeren_->isChecked() ? 1 : 0;
   if (nederlands_->isChecked()) {
     keuze_.taal = "NL";
