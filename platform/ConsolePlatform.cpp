@@ -4,7 +4,6 @@
 
 #include "platform/OptiesTeksten.h"
 #include "platform/Teksten.h"
-#include "platform/Vensterregels.h"
 
 namespace rivamo {
 
@@ -90,7 +89,7 @@ std::string ConsolePlatform::GeefNaam(const std::string& taal) {
       return "";
     }
     if (!naam.empty()) {
-      return NaamMetGpx(naam);
+      return naam;  // the shell makes sure it ends in ".gpx"
     }
   }
 }

@@ -62,7 +62,8 @@ class Platform {
   virtual void ToonOpties(const std::string& taal) = 0;
   // The language window of the first start: "NL" or "EN".
   virtual std::string KiesTaal() = 0;
-  // The name window: the name typed for the converted file, ".gpx" ensured (NaamMetGpx); empty
+  // The name window: the name typed for the converted file (the window itself ensures ".gpx"
+  // as `NaamMetGpx` does; the shell applies it to any platform's answer); empty
   // when no name can be asked for.
   virtual std::string GeefNaam(const std::string& taal) = 0;
   // Opens the main window and returns when it has closed; false when this platform has none.

@@ -116,14 +116,38 @@ void BestaatCheck(Glo& glo, Platform& platform) {
       glo.Export = GenummerdeNaam(glo);
       continue;
     }
-    const std::string naam = platform.GeefNaam(glo.Taal);
-    if (naam.empty()) {
+    const std::string getypt = platform.GeefNaam(glo.Taal);
+    if (getypt.empty()) {
       // No name could be asked for: nothing is to be overwritten.
       glo.Export.clear();
       return;
     }
+    const std::string naam = NaamMetGpx(getypt);
     glo.Export = Map(glo) + kPadScheiding + std::string(ZonderBlanks(naam));
   }
+}
+
+std::string NaamMetGpx(std::string naam) {
+  constexpr std::size_t kBreedte = kNaamBreedte;
+  if (naam.size() > kBreedte) {
+    naam.resize(kBreedte);
+  }
+  std::string klein = naam;
+  for (char& c : klein) {
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c + 32);
+    }
+  }
+  if (klein.find(".gpx") == std::string::npos) {
+    while (!naam.empty() && naam.back() == ' ') {
+      naam.pop_back();
+    }
+    naam += ".gpx";
+    if (naam.size() > kBreedte) {
+      naam.resize(kBreedte);
+    }
+  }
+  return naam;
 }
 
 }  // namespace rivamo

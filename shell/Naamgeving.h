@@ -20,6 +20,10 @@ void StandaardNaam(Glo& glo);
 // One numbering step: "_1" becomes "_2"; a name without a number gets the first one.
 std::string GenummerdeNaam(const Glo& glo);
 
+// The name window's rule at OK: a name without ".gpx" (in any letter case) gets it, the whole
+// cut to the entry's width.
+std::string NaamMetGpx(std::string naam);
+
 // When a file of the new name exists, asks whether to overwrite it; a no-answer gives a numbered
 // name or asks for one, and the new name is checked in turn.
 void BestaatCheck(Glo& glo, Platform& platform);

@@ -6,7 +6,7 @@
 
 #include "engine/Tekst.h"
 #include "platform/Teksten.h"
-#include "platform/Vensterregels.h"
+#include "shell/Naamgeving.h"
 #include "windows/Pictogrammen.h"
 #include "windows/Vensteropbouw.h"
 

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/Vensterregels.h"
-
 namespace rivamo::test {
 namespace {
 
@@ -39,15 +37,6 @@ TEST(ConsolePlatform, MessageAndQuestion) {
   EXPECT_EQ(platform.Toon({"Let Op!", "a||b", Pictogram::Uitroepteken, "&Ja|&Nee", 2}), 2);
   EXPECT_EQ(fout.str(), "Let Op!\na\n\nb\n");
   EXPECT_EQ(uit.str(), "");
-}
-
-TEST(NaamMetGpx, NameWindowRule) {
-  EXPECT_EQ(NaamMetGpx("route"), "route.gpx");
-  EXPECT_EQ(NaamMetGpx("Route.GPX"), "Route.GPX");
-  EXPECT_EQ(NaamMetGpx("a.gpx.b"), "a.gpx.b");
-  EXPECT_EQ(NaamMetGpx("route  "), "route.gpx");
-  EXPECT_EQ(NaamMetGpx(std::string(48, 'n')), std::string(48, 'n') + ".g");
-  EXPECT_EQ(NaamMetGpx(std::string(50, 'n')), std::string(50, 'n'));
 }
 
 }  // namespace

@@ -175,5 +175,23 @@ TEST_F(Bestaat, NoNameGivenMeansNothingToWrite) {
   EXPECT_EQ(glo.Export, "");
 }
 
+// The console asks for the name as typed: the shell makes it end in ".gpx", as the window does.
+TEST_F(Bestaat, ATypedNameGetsGpx) {
+  SchrijfBestand(map / "Trip Rivamoged.gpx", "x");
+  platform.antwoorden = {2};
+  platform.namen = {"Nieuw"};
+  BestaatCheck(glo, platform);
+  EXPECT_EQ(glo.Export, map.Pad("Nieuw.gpx"));
+}
+
+TEST(NaamMetGpx, NameWindowRule) {
+  EXPECT_EQ(NaamMetGpx("route"), "route.gpx");
+  EXPECT_EQ(NaamMetGpx("Route.GPX"), "Route.GPX");
+  EXPECT_EQ(NaamMetGpx("a.gpx.b"), "a.gpx.b");
+  EXPECT_EQ(NaamMetGpx("route  "), "route.gpx");
+  EXPECT_EQ(NaamMetGpx(std::string(48, 'n')), std::string(48, 'n') + ".g");
+  EXPECT_EQ(NaamMetGpx(std::string(50, 'n')), std::string(50, 'n'));
+}
+
 }  // namespace
 }  // namespace rivamo::test
