@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include "platform/OptiesTeksten.h"
 #include "platform/Teksten.h"
 
 namespace rivamo {
@@ -109,6 +108,33 @@ std::string ConsolePlatform::KiesMap(const std::string& /*tekst*/,
 
 void ConsolePlatform::ToonOpties(const std::string& taal) {
   uit_ << OptiesAlsTekst(taal) << std::flush;
+}
+
+std::string OptiesAlsTekst(const std::string& taal) {
+  const auto tekst = [&taal](std::string_view naam) -> std::string {
+    for (const teksten::ControleTweetalig& controle : teksten::kOptiesTeksten) {
+      if (naam == controle.naam) {
+        return VensterTekst(taal, controle.tekst);
+      }
+    }
+    return {};
+  };
+  // Two columns as in the window: the option, then what it means.
+  const auto regel = [](const std::string& links, const std::string& rechts) {
+    std::string uit = links;
+    uit.resize(24, ' ');
+    return uit + rechts + "\n";
+  };
+  std::string uit = VensterTekst(taal, teksten::kOptiesTitel) + "\n\n";
+  uit += tekst("?TEXT") + " " + tekst("?TEKST1") + "\n\n";
+  uit += regel(tekst("?TEKSTBRON1"), tekst("?TEKSTBRON2"));
+  uit += regel(tekst("?TEKSTDOEL1"), tekst("?TEKSTDOEL2"));
+  uit += regel(tekst("?TEKSTTRACK1"), tekst("?TEKSTTRACK2"));
+  uit += regel("", tekst("?TEKSTTRACK3"));
+  uit += regel(tekst("?TEKSTROUTE1"), tekst("?TEKSTROUTE2"));
+  uit += regel("", tekst("?TEKSTROUTE3"));
+  uit += "\n" + tekst("?TEKSTBV1") + "\n" + tekst("?TEKSTBV2") + "\n";
+  return uit;
 }
 
 }  // namespace rivamo

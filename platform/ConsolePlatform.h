@@ -36,4 +36,7 @@ class ConsolePlatform : public Platform {
   bool terminal_;
 };
 
+// The options window's contents as plain text, for a terminal.
+std::string OptiesAlsTekst(const std::string& taal);
+
 }  // namespace rivamo

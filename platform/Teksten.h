@@ -170,6 +170,51 @@ inline constexpr Tweetalig kNietGeschreven{
     " The new file was not written: %1; an existing file of that name is as it was."};
 inline constexpr Tweetalig kNaamVraag{"Naam geconverteerd bestand: ", "Name converted file: "};
 
+// --- the options window, also printed on the console
+
+// A control of a window and its text.
+struct ControleTweetalig {
+  std::string_view naam;  // object name of the control
+  Tweetalig tekst;
+};
+
+inline constexpr Tweetalig kOptiesTitel{"Tavo killer opstart opties",
+                                        "Tavo killer command line options"};
+inline constexpr Tweetalig kSluiten{"&Sluiten", "&Close"};
+// In reading order.
+inline constexpr ControleTweetalig kOptiesTeksten[] = {
+    {"?TEXT", {"Rivamo", "Rivamo"}},
+    {"?TEKST1",
+     {"Bron [Doel] [Tracks=] [OrgRoute=]", "Source [Destination] [Tracks=] [OrgRoute=]"}},
+    {"?TEKSTBRON1", {"Bron:", "Source"}},
+    {"?TEKSTBRON2",
+     {"Bron bestand (moet een bestaand gpx bestand zijn)",
+      "Source file (has to be an existing gpx file)"}},
+    {"?TEKSTDOEL1", {"Doel:", "Destination"}},
+    {"?TEKSTDOEL2",
+     {"Export bestand (als deze optie leeg is wordt de standaard naamgeving gebruikt)",
+      "Destination file (if left blank the default name conversion is used)"}},
+    {"?TEKSTTRACK1", {"Tracks= (Ja / Nee)", "Tracks= (Yes/No)"}},
+    {"?TEKSTTRACK2",
+     {"Wel of geen tracks in nieuw bestand", "Do or do not copy the tracks into the new file"}},
+    {"?TEKSTTRACK3",
+     {"(als je deze optie niet gebruikt wordt de standaard instelling genomen.)",
+      "(if left blank the INI setting is used)"}},
+    {"?TEKSTROUTE1", {"OrgRoute= (Ja / Nee)", "OrgRoute= (Yes/No)"}},
+    {"?TEKSTROUTE2",
+     {"Wel of niet kopi\xC3\xABren originele route in nieuw bestand",
+      "Do or do not copy the original route into the new file"}},
+    {"?TEKSTROUTE3",
+     {"(als je deze optie niet gebruikt wordt de standaard instelling genomen.)",
+      "(if left blank the INI setting is used)"}},
+    {"?TEKSTBV1", {"B.v.:", "e.g."}},
+    {"?TEKSTBV2",
+     {"Rivamo \"D:\\projecten\\Zumo routes\\Route.gpx\" \"D:\\Projecten\\Zumo "
+      "Routes\\Temp\\RouteRV.gpx\" Tracks=Ja",
+      "Rivamo \"D:\\projects\\Zumo routes\\Route.gpx\" \"D:\\Projects\\Zumo "
+      "Routes\\Temp\\RouteRV.gpx\" Tracks=Yes"}},
+};
+
 // --- the windows
 
 // %1 is the path already in the list.

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "platform/OptiesTeksten.h"
+#include "platform/Teksten.h"
 #include "windows/Pictogrammen.h"
 #include "windows/Vensteropbouw.h"
 
@@ -11,7 +11,7 @@ namespace rivamo {
 
 namespace {
 
-// Where each text of OptiesLabels() goes and how it looks.
+// Where each text of the options window goes and how it looks.
 struct Plek {
   const char* naam;
   int x, y;
@@ -46,7 +46,7 @@ frmOpties::frmOpties(const std::string& taal, QWidget* ouder)
     : QDialog(ouder, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("frmOpties");
   Opbouw o(this, 367, 176);
-  setWindowTitle(QTekst(OptiesTitel(taal)));
+  setWindowTitle(QTekst(VensterTekst(taal, teksten::kOptiesTitel)));
   o.Paneel(this, "?PANEL1", 3, 3, 361, 136, kRandPaneel);
   o.Paneel(this, "?PANEL2", 7, 7, 354, 129, kAchtergrond);
   for (const Plek& p : Plekken()) {
@@ -67,12 +67,13 @@ frmOpties::frmOpties(const std::string& taal, QWidget* ouder)
   sluiten->setDefault(true);
   connect(sluiten, &QPushButton::clicked, this, &QDialog::accept);
 
-  std::vector<ControleTekst> teksten;
-  for (const OptiesLabel& l : OptiesLabels()) {
-    teksten.push_back({l.naam, l.nl, l.en});
+  // The catalogue's texts are literals, so their views end in a terminating zero.
+  std::vector<ControleTekst> controles;
+  for (const teksten::ControleTweetalig& c : teksten::kOptiesTeksten) {
+    controles.push_back({c.naam.data(), c.tekst.nl.data(), c.tekst.en.data()});
   }
-  teksten.push_back({"?CLOSE", "&Sluiten", "&Close"});
-  ZetTeksten(this, teksten, taal);
+  controles.push_back({"?CLOSE", teksten::kSluiten.nl.data(), teksten::kSluiten.en.data()});
+  ZetTeksten(this, controles, taal);
 }
 
 }  // namespace rivamo

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/OptiesTeksten.h"
+#include "platform/ConsolePlatform.h"
 
 namespace rivamo::test {
 namespace {
