@@ -45,13 +45,31 @@ frmInstellingen::frmInstellingen(Glo& glo, Platform& platform, QWidget* ouder)
     : QDialog(ouder, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       glo_(glo),
       platform_(platform) {
+  // Made in the order of the window's controls, which is also the Tab order.
   Opbouw o(this, 297, 185);
+  BouwNaam(o);
+  BouwMap(o);
+  BouwNummerEnTaal(o);
+  const Knoppen knoppen = BouwKnoppen(o);
+  setWindowTitle(QTekst(VensterTekst(glo.Taal, teksten::kInstellingenTitel)));
+  ZetTeksten(this, Teksten(), glo.Taal);
+  mapTekst_ = VensterTekst(glo.Taal, teksten::kKiesMap);
+
+  keuze_ = KeuzeBijOpenen(glo);
+  Toon();
+
+  Verbind(knoppen);
+}
+
+void frmInstellingen::BouwNaam(Opbouw& o) {
   o.Paneel(this, "?PANEL1", 3, 3, 292, 150, kRandPaneel);
   o.Paneel(this, "?PANEL2", 7, 7, 283, 142, kAchtergrond);
   o.Plaats(new QLabel(this), "?TEKST1", 15, 13);
   naam_ = o.Plaats(new QLineEdit(this), "?LOC:STANDAARDNIEUWENAAM", 178, 13, 105, 10);
   naam_->setMaxLength(kNieuweNaamBreedte);
+}
 
+void frmInstellingen::BouwMap(Opbouw& o) {
   // The folder box; label 8 on its top edge is its caption.
   auto* mapGroep = o.Kader(this, "?LOC:AFWIJKENDEDIR", 10, 34, 275, 40);
   zelfdeMap_ =
@@ -67,7 +85,9 @@ frmInstellingen::frmInstellingen(Glo& glo, Platform& platform, QWidget* ouder)
   groenOpZilver.setColor(QPalette::Text, QColor(0, 128, 0));
   groenOpZilver.setColor(QPalette::Base, QColor(192, 192, 192));
   map_->setPalette(groenOpZilver);
+}
 
+void frmInstellingen::BouwNummerEnTaal(Opbouw& o) {
   o.Plaats(new QLabel(this), "?TEKST3", 15, 78);
   auto* nummerGroep = o.Plaats(new QWidget(this), "?LOC:AUTOMATISCHHERNOEMEN", 178, 75, 99, 35);
   nummeren_ = o.Plaats(new QRadioButton(nummerGroep), "?LOC:AUTOMATISCHHERNOEMEN:RADIO1", 186, 78,
@@ -82,23 +102,22 @@ frmInstellingen::frmInstellingen(Glo& glo, Platform& platform, QWidget* ouder)
       o.Plaats(new QRadioButton(taalGroep), "?LOC:TAAL:RADIO1", 186, 118, -1, -1, 178, 110);
   engels_ = o.Plaats(new QRadioButton(taalGroep), "?LOC:TAAL:RADIO2", 186, 129, -1, -1, 178, 110);
   o.Plaats(new QLabel(this), "?STRING6", 15, 118);
+}
+
+frmInstellingen::Knoppen frmInstellingen::BouwKnoppen(Opbouw& o) {
   auto* ok = o.Plaats(new QPushButton(Icoon(pictogram::kOk), "", this), "?OK", 7, 156, 75, 25);
   auto* annuleren =
       o.Plaats(new QPushButton(Icoon(pictogram::kAnnuleren), "", this), "?CLOSE", 215, 156, 75, 25);
   ok->setDefault(true);
+  return {ok, annuleren};
+}
 
-  setWindowTitle(QTekst(VensterTekst(glo.Taal, teksten::kInstellingenTitel)));
-  ZetTeksten(this, Teksten(), glo.Taal);
-  mapTekst_ = VensterTekst(glo.Taal, teksten::kKiesMap);
-
-  keuze_ = KeuzeBijOpenen(glo);
-  Toon();
-
+void frmInstellingen::Verbind(const Knoppen& knoppen) {
   connect(zelfdeMap_, &QRadioButton::clicked, this, [this] { MapKeuze(); });
   connect(andereMap_, &QRadioButton::clicked, this, [this] { MapKeuze(); });
   connect(zoeken_, &QPushButton::clicked, this, [this] { Zoeken(); });
-  connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
-  connect(annuleren, &QPushButton::clicked, this, &QDialog::reject);
+  connect(knoppen.ok, &QPushButton::clicked, this, [this] { Ok(); });
+  connect(knoppen.annuleren, &QPushButton::clicked, this, &QDialog::reject);
   zelfdeMap_->installEventFilter(this);
   andereMap_->installEventFilter(this);
   map_->installEventFilter(this);

@@ -13,6 +13,8 @@ class QRadioButton;
 
 namespace rivamo {
 
+class Opbouw;
+
 // The settings window: the default text, the other folder, numbering and the language. OK copies
 // them into the globals as BewaarKeuze allows; cancel changes nothing.
 class frmInstellingen : public QDialog {
@@ -24,6 +26,15 @@ class frmInstellingen : public QDialog {
   bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
 
  private:
+  struct Knoppen {
+    QPushButton* ok;
+    QPushButton* annuleren;
+  };
+  void BouwNaam(Opbouw& o);
+  void BouwMap(Opbouw& o);
+  void BouwNummerEnTaal(Opbouw& o);
+  Knoppen BouwKnoppen(Opbouw& o);
+  void Verbind(const Knoppen& knoppen);
   void NeemOver();
   void Toon();
   void MapKeuze();
