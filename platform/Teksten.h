@@ -240,6 +240,7 @@ inline constexpr Tweetalig kKiesMap{"Selecteer map voor het nieuwe bestand",
 inline constexpr Tweetalig kGeefNaamTitel{"Geef naam", "Give name..."};
 inline constexpr Tweetalig kOverTitel{"Over...", "About..."};
 inline constexpr Tweetalig kGeschrevenDoor{"Geschreven door: ", "Written by: "};
+inline constexpr Tweetalig kContact{"Mail: zie README", "Mail: see README"};
 
 }  // namespace teksten
 

@@ -13,7 +13,6 @@ namespace {
 // The project's own words: no person's name or address.
 constexpr const char* kMaker = "Rivamo project 2026";
 constexpr const char* kAuteur = "Rivamo-team";
-constexpr const char* kContact = "Mail: zie README";
 
 QLabel* Tekst(const QString& tekst, int punten, bool vet, QWidget* ouder) {
   auto* label = new QLabel(tekst, ouder);
@@ -47,7 +46,8 @@ About::About(const std::string& taal, QWidget* ouder)
   o.Plaats(beeld, "?IMAGE1:2", 7, 5);
   o.Plaats(Tekst(QTekst(VensterTekst(taal, teksten::kGeschrevenDoor)) + kAuteur, 10, false, this),
            "?TEKST", 162, 33, -1, 10);
-  o.Plaats(Tekst(kContact, 10, false, this), "?STRING1:3", 162, 45, 114, 10);
+  o.Plaats(Tekst(QTekst(VensterTekst(taal, teksten::kContact)), 10, false, this), "?STRING1:3", 162,
+           45, 114, 10);
   auto* ok =
       o.Plaats(new QPushButton(Icoon(pictogram::kOk), "  &OK", this), "?CLOSE", 117, 98, 75, 25);
   ok->setDefault(true);

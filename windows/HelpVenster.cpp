@@ -103,6 +103,9 @@ HelpVenster::HelpVenster(const HelpInhoud& inhoud, const std::string& taal, QWid
                         313, 75, 25);
   auto* sluiten = o.Plaats(new QPushButton(Icoon(pictogram::kAnnuleren), inhoud.sluiten, this),
                            "?CLOSE", 251, 313, 75, 25);
+  // Enter closes help, as its focused button would say; About only when it has the focus.
+  over->setAutoDefault(false);
+  sluiten->setDefault(true);
   connect(over, &QPushButton::clicked, this, [this] { Over(); });
   connect(sluiten, &QPushButton::clicked, this, &QDialog::accept);
   ToonPagina(1);

@@ -422,6 +422,14 @@ void HoofdScherm::Help() {
   venster->exec();
 }
 
+void HoofdScherm::keyPressEvent(QKeyEvent* toets) {
+  if (toets->key() == Qt::Key_Escape && toets->modifiers() == Qt::NoModifier) {
+    toets->accept();
+    return;
+  }
+  QDialog::keyPressEvent(toets);
+}
+
 void HoofdScherm::Over() {
   About venster(glo_.Taal, this);
   venster.exec();

@@ -42,6 +42,8 @@ class HoofdScherm : public QDialog {
 
  protected:
   bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
+  // Escape does not close the main window: the list would be lost with it.
+  void keyPressEvent(QKeyEvent* toets) override;
   // GPX files dropped from a file manager: on page 1 the first one is taken as if chosen in the
   // file dialog, on page 2 each one is added as if chosen with "add files".
   void dragEnterEvent(QDragEnterEvent* gebeurtenis) override;

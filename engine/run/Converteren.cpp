@@ -275,8 +275,13 @@ Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
   if (LeesEnFilter(glo, stores, platform, vorm, uitkomst)) {
     uitkomst = Schrijven(glo, stores, platform, vorm);
   }
-  // The file laid out anew is as big as the source and of no use after the run.
-  VerwijderEigen(Gegevens::Herindeling(stores.WerkBestand));
+  // The file laid out anew is as big as the source and of no use after the run; in the window
+  // form, where the program may stay open for long, the work file goes too.
+  if (vorm == Vorm::Venster) {
+    Gegevens::Verwijder(stores.WerkBestand);
+  } else {
+    VerwijderEigen(Gegevens::Herindeling(stores.WerkBestand));
+  }
   return Afsluiten(glo, vorm, uitkomst);
 }
 

@@ -488,6 +488,17 @@ TEST_F(Run, CancelledReaderOrWriterPutsNoFileInPlace) {
 
 // Row numbers are 32 bits wide: a file of more lines is refused, not cut. The limit is lowered
 // here, as no test can write four thousand million lines.
+// The main window may stay open for long: its runs leave no work file behind; the command line's
+// goes when the program ends.
+TEST_F(Run, TheWindowFormLeavesNoWorkFile) {
+  for (const Vorm vorm : {Vorm::Venster, Vorm::Opdrachtregel}) {
+    Bron(XmlRegels(6));
+    glo.Import = (map / "route.gpx").string();
+    EXPECT_EQ(Converteren(glo, stores, platform, vorm), Uitkomst::Geconverteerd);
+    EXPECT_EQ(fs::exists(stores.WerkBestand), vorm == Vorm::Opdrachtregel);
+  }
+}
+
 TEST_F(Run, MoreLinesThanRowNumbersIsRefused) {
   stores.MaxRegels = 10;
   Bron(XmlRegels(10));

@@ -283,6 +283,15 @@ TEST(Help, AboutReturnsToTheSamePage) {
   }
 }
 
+// Enter closes help, whatever page it shows: Close is the default button, not About.
+TEST(Help, EnterCloses) {
+  for (const std::string taal : {"NL", "EN"}) {
+    auto venster = Help(taal);
+    EXPECT_EQ(Opent([&] { QTest::keyClick(venster.get(), Qt::Key_Return); }), "");
+    EXPECT_FALSE(venster->isVisible()) << taal;
+  }
+}
+
 TEST(About, TextsInBothLanguages) {
   for (const std::string taal : {"NL", "EN"}) {
     About venster(taal);
@@ -291,7 +300,8 @@ TEST(About, TextsInBothLanguages) {
     EXPECT_EQ(Tekst(&venster, "?STRING2:2"), "Rivamo project 2026");
     EXPECT_EQ(Tekst(&venster, "?TEKST"),
               (taal == "EN" ? "Written by: " : "Geschreven door: ") + std::string("Rivamo-team"));
-    EXPECT_EQ(Tekst(&venster, "?STRING1:3"), "Mail: zie README");
+    EXPECT_EQ(Tekst(&venster, "?STRING1:3"),
+              taal == "EN" ? "Mail: see README" : "Mail: zie README");
     EXPECT_EQ(Tekst(&venster, "?CLOSE"), "  &OK");
     EXPECT_FALSE(Kind<QLabel>(&venster, "?IMAGE1:2")->pixmap().isNull());
     Klik(&venster, "?CLOSE");

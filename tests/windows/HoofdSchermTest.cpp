@@ -269,6 +269,13 @@ TEST_F(HoofdSchermTest, SettingsChangeTheLanguageAtOnceAndAnotherFolderEmptiesTh
   EXPECT_EQ(platform.dialogen.back().FilterNaam, "GPX files");
 }
 
+// Escape would close the main window at once, and the list with it.
+TEST_F(HoofdSchermTest, EscapeKeepsTheWindowOpen) {
+  auto venster = Open();
+  QTest::keyClick(venster.get(), Qt::Key_Escape);
+  EXPECT_TRUE(venster->isVisible());
+}
+
 TEST_F(HoofdSchermTest, ClosingWritesEverySettingAndDropsTheObsoleteKey) {
   Instellingen().Schrijf("MAIN", "ConversionFrom", "x");
   glo.StandaardNieuweNaam = "Klaar.gpx";
