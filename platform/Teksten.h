@@ -77,6 +77,7 @@ inline constexpr Melding kMisluktOpdrachtregel{
      "the GPX.||If this is still unsuccessfull, try the following:|open the file with mapsource, "
      "save it and try again."}};
 // Lines after the failure text on what went wrong.
+inline constexpr Tweetalig kBestandRegel{"Bestand: %1", "File: %1"};
 inline constexpr Tweetalig kBronVeranderd{"Het bronbestand is veranderd terwijl het werd gelezen.",
                                           "The source file changed while it was read."};
 inline constexpr Tweetalig kTeVeelRegels{

@@ -28,11 +28,17 @@ void VerwijderStores(Stores& stores) {
   stores.waypoint.Verwijder();
 }
 
-// The failure message, with a line of its own on what went wrong when that is known.
+// The failure message, with a line of its own on what went wrong when that is known. In the
+// window form, where a list run shows one message per file, a last line names the file.
 void MeldMislukt(const Glo& glo, Platform& platform, Vorm vorm, const Tweetalig& reden = {}) {
+  IngevuldeTekst erna{std::string(reden.nl), std::string(reden.en)};
+  if (vorm == Vorm::Venster) {
+    const IngevuldeTekst bestand = Ingevuld(teksten::kBestandRegel, {glo.Import});
+    erna.nl += (erna.nl.empty() ? "" : "||") + bestand.nl;
+    erna.en += (erna.en.empty() ? "" : "||") + bestand.en;
+  }
   Meld(platform, glo.Taal,
-       vorm == Vorm::Venster ? teksten::kMisluktVenster : teksten::kMisluktOpdrachtregel, {},
-       reden);
+       vorm == Vorm::Venster ? teksten::kMisluktVenster : teksten::kMisluktOpdrachtregel, {}, erna);
 }
 
 // A file that is not well-formed (`plaats`: the source laid out anew, or the new file as it was
@@ -267,7 +273,8 @@ Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
     const std::string map(
         ZonderBlanks(glo.AfwijkendeDir != 0 ? glo.LocatieNieuwBestand : glo.LaatsteMap));
     if (!MapBestaat(map)) {
-      Meld(platform, glo.Taal, teksten::kExportMapNietGevonden);
+      // The folder on a line of its own, so the user knows which one to make or choose.
+      Meld(platform, glo.Taal, teksten::kExportMapNietGevonden, {}, Tweetalig{map, map});
       return Uitkomst::MapOntbreekt;
     }
   }

@@ -332,7 +332,8 @@ TEST_F(Run, WindowFormMissingFolderMakesNoFolder) {
   glo.LocatieNieuwBestand = (map / "missing").string();
   EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Venster), Uitkomst::MapOntbreekt);
   ASSERT_EQ(platform.Titels(), std::vector<std::string>{"ERROR"});
-  EXPECT_EQ(platform.berichten[0].Tekst, "Export folder not found...");
+  EXPECT_EQ(platform.berichten[0].Tekst,
+            "Export folder not found...||" + (map / "missing").string());
   EXPECT_FALSE(fs::exists(map / "missing"));
   EXPECT_TRUE(platform.statussen.empty());
 }
@@ -361,7 +362,14 @@ TEST_F(Run, FailureTextsPerFormAndLanguage) {
       EXPECT_TRUE(platform.berichten.empty());
     } else {
       ASSERT_EQ(platform.Titels(), std::vector<std::string>{geval.titel});
-      EXPECT_NE(platform.berichten[0].Tekst.find(geval.deel), std::string::npos);
+      const std::string& tekst = platform.berichten[0].Tekst;
+      EXPECT_NE(tekst.find(geval.deel), std::string::npos);
+      // The window form names the file: a list run shows one message per file.
+      const std::string bestand = (std::string(geval.taal) == "EN" ? "||File: " : "||Bestand: ") +
+                                  (map / "route.gpx").string();
+      const bool naamt = tekst.size() > bestand.size() &&
+                         tekst.compare(tekst.size() - bestand.size(), bestand.size(), bestand) == 0;
+      EXPECT_EQ(naamt, geval.vorm == Vorm::Venster) << tekst;
     }
     EXPECT_EQ(LeesBestand(glo.Export), "older");  // kept: the run made no new file
     EXPECT_EQ(glo.Import.empty(), geval.vorm == Vorm::Venster);
