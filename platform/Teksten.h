@@ -78,6 +78,8 @@ inline constexpr Melding kMisluktOpdrachtregel{
      "save it and try again."}};
 // Lines after the failure text on what went wrong.
 inline constexpr Tweetalig kBestandRegel{"Bestand: %1", "File: %1"};
+inline constexpr Tweetalig kBronNietTeOpenen{"Het bestand kon niet worden geopend: %1.",
+                                             "The file could not be opened: %1."};
 inline constexpr Tweetalig kBronVeranderd{"Het bronbestand is veranderd terwijl het werd gelezen.",
                                           "The source file changed while it was read."};
 inline constexpr Tweetalig kTeVeelRegels{

@@ -279,8 +279,20 @@ Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
     }
   }
   Uitkomst uitkomst = Uitkomst::Mislukt;
-  if (LeesEnFilter(glo, stores, platform, vorm, uitkomst)) {
-    uitkomst = Schrijven(glo, stores, platform, vorm);
+  try {
+    if (LeesEnFilter(glo, stores, platform, vorm, uitkomst)) {
+      uitkomst = Schrijven(glo, stores, platform, vorm);
+    }
+  } catch (const StoreFout& fout) {
+    // In the window form a source that cannot be opened (moved, deleted, unreadable since it was
+    // chosen) fails that file only: the main window and its list stay. Any other store is fatal.
+    if (vorm != Vorm::Venster || fout.Wat() != StoreFout::Soort::Openen ||
+        fout.Pad() != glo.Import) {
+      throw;
+    }
+    MeldMislukt(glo, platform, vorm,
+                Ingevuld(teksten::kBronNietTeOpenen, {FoutTekst(fout.Fout())}));
+    uitkomst = Uitkomst::Mislukt;
   }
   // The file laid out anew is as big as the source and of no use after the run; in the window
   // form, where the program may stay open for long, the work file goes too.

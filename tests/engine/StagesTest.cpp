@@ -1,6 +1,9 @@
 // The stages and the conversion run against a scripted platform.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "engine/stages/ExportRivamo.h"
 #include "engine/stages/Fase.h"
 #include "engine/stages/Stap1.h"
+#include "engine/stores/StoreFout.h"
 
 namespace rivamo::test {
 namespace {
@@ -505,6 +509,21 @@ TEST_F(Run, TheWindowFormLeavesNoWorkFile) {
     EXPECT_EQ(Converteren(glo, stores, platform, vorm), Uitkomst::Geconverteerd);
     EXPECT_EQ(fs::exists(stores.WerkBestand), vorm == Vorm::Opdrachtregel);
   }
+}
+
+// A chosen file moved or deleted before Start fails that file in the window form, named, and the
+// program goes on; on the command line a source that cannot be opened still ends the program.
+TEST_F(Run, WindowFormGoesOnAfterASourceThatCannotBeOpened) {
+  glo.Import = (map / "moved.gpx").string();
+  EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Venster), Uitkomst::Mislukt);
+  ASSERT_EQ(platform.Titels(), std::vector<std::string>{"FOUT"});
+  const std::string einde =
+      "||Het bestand kon niet worden geopend: " + std::string(std::strerror(ENOENT)) +
+      ".||Bestand: " + (map / "moved.gpx").string();
+  const std::string& tekst = platform.berichten[0].Tekst;
+  EXPECT_EQ(tekst.substr(tekst.size() - std::min(tekst.size(), einde.size())), einde);
+  glo.Import = (map / "moved.gpx").string();
+  EXPECT_THROW(Converteren(glo, stores, platform, Vorm::Opdrachtregel), StoreFout);
 }
 
 TEST_F(Run, MoreLinesThanRowNumbersIsRefused) {

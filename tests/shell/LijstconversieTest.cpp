@@ -67,6 +67,13 @@ TEST(Lijstconversie, EveryFileOfTheList) {
        {"uit/x Rivamoged.gpx", "uit/y Rivamoged.gpx"},
        {},
        "Aanmaken bestand (bestand 2 van 2)"},
+      {"AFileGoneSinceItWasChosenDoesNotStopTheOthers",
+       {"~a/weg.gpx", "b/y.gpx"},
+       0,
+       "/ergens",
+       {"b/y Rivamoged.gpx"},
+       {"FOUT"},
+       "Aanmaken bestand (bestand 2 van 2)"},
       {"AFileThatFailsDoesNotStopTheOthers",
        {"a/-notities.gpx", "b/y.gpx"},
        0,
@@ -89,6 +96,11 @@ TEST(Lijstconversie, EveryFileOfTheList) {
     Stores stores;
     stores.WerkBestand = map.Pad("Rivamo.tmp");
     for (std::string naam : geval.lijst) {
+      // "~": a file moved or deleted since it was chosen.
+      if (naam.front() == '~') {
+        stores.extraBestanden.Voegtoe(map.Pad(naam.substr(1)));
+        continue;
+      }
       const std::size_t streep = naam.find('-');
       if (streep != std::string::npos) {
         naam.erase(streep, 1);
