@@ -9,12 +9,17 @@ namespace rivamo {
 
 namespace {
 
+// Where the file's own name begins in a path: after its last separator.
+std::size_t NaamBegin(const std::string& pad) {
+  const std::size_t scheiding = pad.rfind(kPadScheiding);
+  return scheiding == std::string::npos ? 0 : scheiding + 1;
+}
+
 // The path up to the first ".gpx" (in any letter case) of the file's own name; all of it when the
 // name holds none. A folder named like "trips.gpx.d" is never cut: the new file would land in the
 // folder above it, over a file that has nothing to do with it.
 std::string VoorGpx(const std::string& pad) {
-  const std::size_t scheiding = pad.rfind(kPadScheiding);
-  const std::size_t begin = scheiding == std::string::npos ? 0 : scheiding + 1;
+  const std::size_t begin = NaamBegin(pad);
   const std::size_t gpx = KleineLetters(std::string_view(pad).substr(begin)).find(".gpx");
   return gpx == std::string::npos ? pad : pad.substr(0, begin + gpx);
 }
@@ -27,9 +32,7 @@ std::string Map(const Glo& glo) {
 // The default name with `achter` in place of the default text.
 std::string Naam(const Glo& glo, const std::string& achter) {
   if (glo.AfwijkendeDir != 0) {
-    const std::size_t scheiding = glo.Import.rfind(kPadScheiding);
-    const std::string bestand =
-        scheiding == std::string::npos ? glo.Import : glo.Import.substr(scheiding + 1);
+    const std::string bestand = glo.Import.substr(NaamBegin(glo.Import));
     return std::string(ZonderBlanks(glo.LocatieNieuwBestand)) + kPadScheiding + VoorGpx(bestand) +
            " " + achter;
   }
@@ -73,8 +76,7 @@ void StandaardNaam(Glo& glo) {
 
 std::string GenummerdeNaam(const Glo& glo) {
   const std::string& naam = glo.Export;
-  const std::size_t scheiding = naam.rfind(kPadScheiding);
-  const std::size_t begin = scheiding == std::string::npos ? 0 : scheiding + 1;
+  const std::size_t begin = NaamBegin(naam);
   const std::string klein = KleineLetters(naam);
   // "..._<digits>.gpx" at the end of the file part: the number goes up by one.
   if (klein.size() >= begin + 6 && klein.compare(klein.size() - 4, 4, ".gpx") == 0) {

@@ -314,9 +314,7 @@ Afloop BepalenWayPoint(Glo& glo, Stores& stores, Platform& platform) {
     }
     return !filter.Herindelen() && gegevens.Fout() == 0;
   });
-  const Afloop afloop = DraaiTotEinde(platform, pass, TekstenVoor(glo, Fase::BepalenWayPoint))
-                            ? Afloop::Klaar
-                            : Afloop::Geannuleerd;
+  const Afloop afloop = DraaiFase(platform, pass, glo, Fase::BepalenWayPoint);
   glo.LaatsteRouteEinde = filter.LaatsteRouteEinde();
   if (filter.Herindelen()) {
     glo.Herindelen = Glo::HerindelReden::Regel;

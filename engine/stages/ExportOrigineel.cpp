@@ -32,9 +32,7 @@ Afloop ExportOrigineel(Glo& glo, Stores& stores, Platform& platform) {
     }
     return exportFile.Fout() == 0;
   });
-  Afloop afloop = DraaiTotEinde(platform, pass, TekstenVoor(glo, Fase::ExportOrigineel))
-                      ? Afloop::Klaar
-                      : Afloop::Geannuleerd;
+  Afloop afloop = DraaiFase(platform, pass, glo, Fase::ExportOrigineel);
   afloop = MetSchrijfFout(afloop, platform, exportFile.Close(), glo.Export);
   return MetSchrijfFout(afloop, platform, gegevens.Close(), stores.WerkBestand);
 }

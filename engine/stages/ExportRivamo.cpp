@@ -163,9 +163,7 @@ Afloop ExportRivamo(Glo& glo, Stores& stores, Platform& platform) {
     opEinde = rij.GegevensID == gegevens.Aantal();
     return exportFile.Fout() == 0;
   });
-  Afloop afloop = DraaiTotEinde(platform, pass, TekstenVoor(glo, Fase::ExportRivamo))
-                      ? Afloop::Klaar
-                      : Afloop::Geannuleerd;
+  Afloop afloop = DraaiFase(platform, pass, glo, Fase::ExportRivamo);
   afloop = MetSchrijfFout(afloop, platform, gegevens.Close(), stores.WerkBestand);
 
   if (opEinde && !schrijver.Gestart() && eersteNietGekopieerd != 0) {

@@ -59,7 +59,7 @@ Afloop MetSchrijfFout(Afloop afloop, Platform& platform, int fout, const std::st
   return Afloop::SchrijfFout;
 }
 
-bool DraaiTotEinde(Platform& platform, Pass& pass, const PassTeksten& teksten) {
+Afloop DraaiFase(Platform& platform, Pass& pass, const Glo& glo, Fase fase) {
   // Watches the pass's own answers on their way to the display.
   class Bewaakt : public Pass {
    public:
@@ -77,8 +77,8 @@ bool DraaiTotEinde(Platform& platform, Pass& pass, const PassTeksten& teksten) {
     Pass& pass_;
     bool klaar_ = false;
   } bewaakt(pass);
-  platform.DraaiPass(bewaakt, teksten);
-  return bewaakt.Klaar();
+  platform.DraaiPass(bewaakt, TekstenVoor(glo, fase));
+  return bewaakt.Klaar() ? Afloop::Klaar : Afloop::Geannuleerd;
 }
 
 }  // namespace rivamo

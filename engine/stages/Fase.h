@@ -29,8 +29,8 @@ enum class Afloop : std::uint8_t {
 // `afloop`, or SchrijfFout after reporting the write error `fout` of `bestand` (once per stage).
 Afloop MetSchrijfFout(Afloop afloop, Platform& platform, int fout, const std::string& bestand);
 
-// Runs a pass through the platform's display. False when the user cancelled it: the pass ended
-// neither by itself nor by a stop of its own.
-bool DraaiTotEinde(Platform& platform, Pass& pass, const PassTeksten& teksten);
+// Runs the stage's pass through the platform's display, with its window's texts: Geannuleerd when
+// the user cancelled it (the pass ended neither by itself nor by a stop of its own), else Klaar.
+Afloop DraaiFase(Platform& platform, Pass& pass, const Glo& glo, Fase fase);
 
 }  // namespace rivamo

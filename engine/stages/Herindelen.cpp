@@ -40,14 +40,12 @@ HerindelUitkomst Herindelen(Glo& glo, Stores& stores, Platform& platform) {
   herindeling.Open(glo.Import, Gegevens::Herindeling(stores.WerkBestand));
   HerindelPass pass(herindeling);
   HerindelUitkomst uitkomst;
-  uitkomst.Afloop = DraaiTotEinde(platform, pass, TekstenVoor(glo, Fase::Herindelen))
-                        ? Afloop::Klaar
-                        : Afloop::Geannuleerd;
+  uitkomst.Afloop = DraaiFase(platform, pass, glo, Fase::Herindelen);
   uitkomst.Afloop = MetSchrijfFout(uitkomst.Afloop, platform, herindeling.Close(),
                                    Gegevens::Herindeling(stores.WerkBestand));
   uitkomst.Goed = pass.Klaar() && herindeling.Goed();
   if (pass.Klaar() && !herindeling.Goed()) {
-    uitkomst.Fout = {herindeling.FoutRegel(), herindeling.FoutKolom(), herindeling.FoutReden()};
+    uitkomst.Fout = herindeling.Parseerfout();
   }
   return uitkomst;
 }

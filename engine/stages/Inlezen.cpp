@@ -210,9 +210,7 @@ Afloop Lees(Glo& glo, Stores& stores, Platform& platform, LineReader& lezer, boo
   gegevens.Begrens(stores.MaxRegels);
   lezer.Open(glo.Herindeeld != 0 ? Gegevens::Herindeling(stores.WerkBestand) : glo.Import);
   LeesPass pass(glo, lezer, gegevens, haakjeTerug);
-  Afloop afloop = DraaiTotEinde(platform, pass, TekstenVoor(glo, Fase::Inlezen))
-                      ? Afloop::Klaar
-                      : Afloop::Geannuleerd;
+  Afloop afloop = DraaiFase(platform, pass, glo, Fase::Inlezen);
   lezer.Close();
   afloop = MetSchrijfFout(afloop, platform, gegevens.Close(), stores.WerkBestand);
   if (gegevens.Vol()) {

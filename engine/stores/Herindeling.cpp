@@ -139,9 +139,7 @@ struct Herindeling::Staat {
   bool klaar = false;
   bool utf16 = false;  // the source is UTF-16: a byte 26 is no Ctrl-Z there
   bool goed = false;
-  std::uint64_t foutRegel = 0;
-  std::uint64_t foutKolom = 0;
-  std::string foutReden;
+  XmlFout fout;
 
   // Kept for reuse, so that an element costs no allocation once the depth has been seen.
   std::vector<Element> open;
@@ -539,7 +537,7 @@ bool Herindeling::Volgende() {
   void* blok = XML_GetBuffer(s->parser, static_cast<int>(kLeesBlok));
   if (blok == nullptr) {
     s->klaar = true;
-    s->foutReden = XML_ErrorString(XML_GetErrorCode(s->parser));
+    s->fout = FoutVan(s->parser);
     return false;
   }
   // A read error ends the source like its end: what was read is judged as it stands.
@@ -564,9 +562,7 @@ bool Herindeling::Volgende() {
   }
   if (XML_ParseBuffer(s->parser, static_cast<int>(n), laatste) == XML_STATUS_ERROR) {
     s->klaar = true;
-    s->foutRegel = XML_GetCurrentLineNumber(s->parser);
-    s->foutKolom = XML_GetCurrentColumnNumber(s->parser) + 1;
-    s->foutReden = XML_ErrorString(XML_GetErrorCode(s->parser));
+    s->fout = FoutVan(s->parser);
     return false;
   }
   if (laatste) {
@@ -586,9 +582,8 @@ bool Herindeling::Volgende() {
   }
   if (reden != nullptr) {
     s->klaar = true;
-    s->foutRegel = XML_GetCurrentLineNumber(s->parser);
-    s->foutKolom = XML_GetCurrentColumnNumber(s->parser) + 1;
-    s->foutReden = reden;
+    s->fout = FoutVan(s->parser);
+    s->fout.Reden = reden;
     return false;
   }
   return true;
@@ -606,17 +601,9 @@ bool Herindeling::Goed() const {
   return staat_ && staat_->goed;
 }
 
-std::uint64_t Herindeling::FoutRegel() const {
-  return staat_ ? staat_->foutRegel : 0;
-}
-
-std::uint64_t Herindeling::FoutKolom() const {
-  return staat_ ? staat_->foutKolom : 0;
-}
-
-const std::string& Herindeling::FoutReden() const {
-  static const std::string kGeen;
-  return staat_ ? staat_->foutReden : kGeen;
+const XmlFout& Herindeling::Parseerfout() const {
+  static const XmlFout kGeen;
+  return staat_ ? staat_->fout : kGeen;
 }
 
 int Herindeling::Fout() const {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/stores/Xml.h"
+
 namespace rivamo {
 
 // Lays a GPX file out anew as the planner writes it, so that the stages can read it line by line:
@@ -27,9 +29,7 @@ class Herindeling {
   std::uint64_t Positie() const;  // bytes of the source read so far
   // After Volgende() returned false: whether the source was well-formed, else where and why.
   bool Goed() const;
-  std::uint64_t FoutRegel() const;       // 1-based, as in the source
-  std::uint64_t FoutKolom() const;       // 1-based
-  const std::string& FoutReden() const;  // expat's text, "mismatched tag" say
+  const XmlFout& Parseerfout() const;  // the place as in the source
   // The first write error so far (an errno value), 0 when none.
   int Fout() const;
   // Writes what is held back and closes both files. Returns the first write error (an errno

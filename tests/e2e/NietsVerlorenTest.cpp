@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -72,34 +73,29 @@ bool Geeindigd(const Gestart& gestart) {
          info.si_pid != 0;
 }
 
-// Waits until the program writes its new file (a temporary file in `map` that grows), or ends.
-bool WachtOpNieuwBestand(const Gestart& gestart, const fs::path& map) {
-  for (;;) {
-    for (const fs::path& pad : Tijdelijk(map)) {
-      std::error_code fout;
-      if (fs::file_size(pad, fout) > 0 && !fout) {
-        return true;
-      }
-    }
+// Waits until `gebeurd` holds, or the program has ended (false).
+bool WachtTot(const Gestart& gestart, const std::function<bool()>& gebeurd) {
+  while (!gebeurd()) {
     if (Geeindigd(gestart)) {
       return false;
     }
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
+  return true;
 }
 
-// The same for the work file, once it holds more than `grootte` bytes: the reader is at work.
-bool WachtOpWerkBestand(const Gestart& gestart, const fs::path& pad, std::uintmax_t grootte) {
-  for (;;) {
-    std::error_code fout;
-    if (fs::file_size(pad, fout) > grootte && !fout) {
-      return true;
-    }
-    if (Geeindigd(gestart)) {
-      return false;
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
+bool Groter(const fs::path& pad, std::uintmax_t grootte) {
+  std::error_code fout;
+  return fs::file_size(pad, fout) > grootte && !fout;
+}
+
+// The program writes its new file: a temporary file in `map` grows.
+bool WachtOpNieuwBestand(const Gestart& gestart, const fs::path& map) {
+  return WachtTot(gestart, [&] {
+    const std::vector<fs::path> tijdelijk = Tijdelijk(map);
+    return std::any_of(tijdelijk.begin(), tijdelijk.end(),
+                       [](const fs::path& pad) { return Groter(pad, 0); });
+  });
 }
 
 // A small tmpfs for as long as it lives: a disk that is full after `grootte` bytes.
@@ -334,7 +330,7 @@ TEST(NietsVerlorenBron, SourceOverwrittenWhileItIsRead) {
   SchrijfBestand(map / "out.gpx", kVorig);
   const Gestart gestart = Start(map.Pad(), {"r.gpx", "out.gpx"});
   // Held still while the reader is halfway, so the change certainly comes during the reading.
-  ASSERT_TRUE(WachtOpWerkBestand(gestart, map / "Rivamo.tmp", 1u << 20));
+  ASSERT_TRUE(WachtTot(gestart, [&] { return Groter(map / "Rivamo.tmp", 1u << 20); }));
   ::kill(gestart.pid, SIGSTOP);
   Bron(map.Pad(), GroteRoute(20));
   ::kill(gestart.pid, SIGCONT);

@@ -41,9 +41,9 @@ Uitkomst Herindel(const std::string& bron) {
   }
   Uitkomst u;
   u.goed = herindeling.Goed();
-  u.regel = herindeling.FoutRegel();
-  u.kolom = herindeling.FoutKolom();
-  u.reden = herindeling.FoutReden();
+  u.regel = herindeling.Parseerfout().Regel;
+  u.kolom = herindeling.Parseerfout().Kolom;
+  u.reden = herindeling.Parseerfout().Reden;
   EXPECT_EQ(herindeling.Close(), 0);
   u.uit = LeesBestand(map / "uit.gpx");
   return u;

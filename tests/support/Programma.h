@@ -6,6 +6,7 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,10 +55,10 @@ inline Gestart Start(const std::filesystem::path& map, const std::vector<std::st
     if (opties.alsNiemand && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
       ::_exit(126);
     }
+    // Held to the exec: the program runs with it.
+    std::optional<BestandsGrens> grens;
     if (opties.maxBestand != 0) {
-      std::signal(SIGXFSZ, SIG_IGN);
-      const struct rlimit grens = {opties.maxBestand, opties.maxBestand};
-      ::setrlimit(RLIMIT_FSIZE, &grens);
+      grens.emplace(opties.maxBestand);
     }
     // As from an interactive shell, whatever the test runner ignores.
     for (const int signaal : {SIGINT, SIGTERM, SIGHUP}) {
