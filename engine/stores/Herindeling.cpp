@@ -139,7 +139,7 @@ struct Herindeling::Staat {
   bool klaar = false;
   bool utf16 = false;  // the source is UTF-16: a byte 26 is no Ctrl-Z there
   bool goed = false;
-  XmlFout fout;
+  XmlFout parseerfout;  // where and why the source is not well-formed
 
   // Kept for reuse, so that an element costs no allocation once the depth has been seen.
   std::vector<Element> open;
@@ -537,7 +537,7 @@ bool Herindeling::Volgende() {
   void* blok = XML_GetBuffer(s->parser, static_cast<int>(kLeesBlok));
   if (blok == nullptr) {
     s->klaar = true;
-    s->fout = FoutVan(s->parser);
+    s->parseerfout = FoutVan(s->parser);
     return false;
   }
   // A read error ends the source like its end: what was read is judged as it stands.
@@ -562,7 +562,7 @@ bool Herindeling::Volgende() {
   }
   if (XML_ParseBuffer(s->parser, static_cast<int>(n), laatste) == XML_STATUS_ERROR) {
     s->klaar = true;
-    s->fout = FoutVan(s->parser);
+    s->parseerfout = FoutVan(s->parser);
     return false;
   }
   if (laatste) {
@@ -582,8 +582,8 @@ bool Herindeling::Volgende() {
   }
   if (reden != nullptr) {
     s->klaar = true;
-    s->fout = FoutVan(s->parser);
-    s->fout.Reden = reden;
+    s->parseerfout = FoutVan(s->parser);
+    s->parseerfout.Reden = reden;
     return false;
   }
   return true;
@@ -603,7 +603,7 @@ bool Herindeling::Goed() const {
 
 const XmlFout& Herindeling::Parseerfout() const {
   static const XmlFout kGeen;
-  return staat_ ? staat_->fout : kGeen;
+  return staat_ ? staat_->parseerfout : kGeen;
 }
 
 int Herindeling::Fout() const {
