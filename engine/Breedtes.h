@@ -17,7 +17,7 @@ inline constexpr std::size_t kKortBreedte = 990;
 
 // A path: the file to convert, the file to write, the last folder.
 inline constexpr std::size_t kPadBreedte = 255;
-// A path in the list of files, and the other folder for new files.
+// The other folder for new files.
 inline constexpr std::size_t kLijstPadBreedte = 149;
 // A waypoint's name, and the name typed for a new file.
 inline constexpr std::size_t kNaamBreedte = 50;

@@ -245,6 +245,16 @@ inline constexpr Tweetalig kOverTitel{"Over...", "About..."};
 inline constexpr Tweetalig kGeschrevenDoor{"Geschreven door: ", "Written by: "};
 inline constexpr Tweetalig kContact{"Mail: zie README", "Mail: see README"};
 
+// What the main window says after a run, and its button that opens the new file's folder.
+inline constexpr Tweetalig kGeconverteerdNaar{"Geconverteerd naar:", "Converted to:"};
+inline constexpr Tweetalig kNietGeconverteerd{"Niet geconverteerd:", "Not converted:"};
+// %1 files of the %2 in the list.
+inline constexpr Tweetalig kAantalGeconverteerd{"%1 van %2 bestanden geconverteerd",
+                                                "%1 of %2 files converted"};
+// %1 the names of the files that failed.
+inline constexpr Tweetalig kMislukt{"Mislukt: %1", "Failed: %1"};
+inline constexpr Tweetalig kMapOpenen{"Map &openen", "&Open folder"};
+
 }  // namespace teksten
 
 // `tekst` with "%1", "%2"... replaced by the arguments in order.

@@ -14,13 +14,14 @@ std::string LaatsteMapVan(const std::string& pad) {
   return scheiding == std::string::npos ? std::string() : pad.substr(0, scheiding);
 }
 
-void ConverteerLijst(Glo& glo, Stores& stores, Platform& platform) {
+std::vector<Gedaan> ConverteerLijst(Glo& glo, Stores& stores, Platform& platform) {
   glo.BestandenTotaal = static_cast<std::uint32_t>(stores.extraBestanden.Aantal());
   glo.BestandNr = 1;
   if (glo.BestandenTotaal == 0) {
     Meld(platform, glo.Taal, teksten::kNietsTeDoen);
-    return;
+    return {};
   }
+  std::vector<Gedaan> gedaan;
   // A copy: the list stays as it is while its files are converted.
   const std::vector<std::string> paden = stores.extraBestanden.Paden();
   const std::string laatsteMap = glo.LaatsteMap;
@@ -32,10 +33,12 @@ void ConverteerLijst(Glo& glo, Stores& stores, Platform& platform) {
     if (glo.AfwijkendeDir == 0) {
       glo.LaatsteMap = LaatsteMapVan(pad);
     }
-    Converteren(glo, stores, platform, Vorm::Venster);
+    const std::string nieuw = glo.Export;
+    gedaan.push_back({pad, nieuw, Converteren(glo, stores, platform, Vorm::Venster)});
     ++glo.BestandNr;
   }
   glo.LaatsteMap = laatsteMap;
+  return gedaan;
 }
 
 }  // namespace rivamo

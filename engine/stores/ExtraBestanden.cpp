@@ -8,7 +8,7 @@ namespace rivamo {
 
 namespace {
 std::string_view Sleutel(std::string_view pad) {
-  return ZonderBlanks(pad.substr(0, ExtraBestanden::kBreedte));
+  return ZonderBlanks(pad);
 }
 }  // namespace
 

@@ -4,16 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Breedtes.h"
-
 namespace rivamo {
 
-// The files chosen for a conversion of several files, in the order they were added. A path is
-// there once at most, whatever its letter case.
+// The files chosen for a conversion of several files, in the order they were added, each path
+// whole. A path is there once at most, whatever its letter case.
 class ExtraBestanden {
  public:
-  static constexpr std::size_t kBreedte = kLijstPadBreedte;
-
   // False when the path is there already (or is blank).
   bool Voegtoe(std::string_view pad);
   bool Bestaat(std::string_view pad) const;

@@ -56,15 +56,16 @@ TEST(ExtraBestanden, BlankPathsAreRefused) {
   EXPECT_FALSE(e.Verwijder(""));
 }
 
-// The field holds 149 characters: a longer path is kept as its first 149.
-TEST(ExtraBestanden, PathsHold149Characters) {
+// A path is kept whole, however long: a cut path would name no file, or another one.
+TEST(ExtraBestanden, LongPathsAreKeptWhole) {
   ExtraBestanden e;
-  const std::string pad149 = "/" + std::string(144, 'p') + ".gpx";
-  ASSERT_EQ(pad149.size(), 149u);
-  EXPECT_TRUE(e.Voegtoe(pad149 + "extra"));
-  EXPECT_EQ(e.Paden(), Paden{pad149});
-  EXPECT_FALSE(e.Voegtoe(pad149));
-  EXPECT_TRUE(e.Bestaat(pad149 + "other"));
+  const std::string lang = "/" + std::string(144, 'p') + "/" + std::string(200, 'q') + ".gpx";
+  EXPECT_TRUE(e.Voegtoe(lang));
+  EXPECT_TRUE(e.Voegtoe(lang.substr(0, 149)));
+  EXPECT_EQ(e.Paden(), (Paden{lang, lang.substr(0, 149)}));
+  EXPECT_FALSE(e.Voegtoe(lang));
+  EXPECT_TRUE(e.Verwijder(lang));
+  EXPECT_EQ(e.Paden(), Paden{lang.substr(0, 149)});
 }
 
 }  // namespace

@@ -50,37 +50,42 @@ TEST(Lijstconversie, EveryFileOfTheList) {
     std::set<std::string> nieuw;         // every new file, under the test's folder
     std::vector<std::string> berichten;  // titles
     std::string laatsteRegel;            // of the last progress window
+    std::string verslag;                 // heading|line of the report; "@": the test's folder
   };
   const std::vector<Geval> gevallen = {
-      {"AnEmptyListIsToldSo", {}, 0, "/ergens", {}, {"Niets te doen..."}, ""},
+      {"AnEmptyListIsToldSo", {}, 0, "/ergens", {}, {"Niets te doen..."}, "", "|"},
       {"EachBesideItsSourceWhereverTheLastFileWasChosen",
        {"a/x.gpx", "b/y.gpx"},
        0,
        "/niet/daar",
        {"a/x Rivamoged.gpx", "b/y Rivamoged.gpx"},
        {},
-       "Aanmaken bestand (bestand 2 van 2)"},
+       "Aanmaken bestand (bestand 2 van 2)",
+       "2 van 2 bestanden geconverteerd|"},
       {"AllIntoTheOtherFolderWithoutALastFolder",
        {"a/x.gpx", "b/y.gpx"},
        1,
        "",
        {"uit/x Rivamoged.gpx", "uit/y Rivamoged.gpx"},
        {},
-       "Aanmaken bestand (bestand 2 van 2)"},
+       "Aanmaken bestand (bestand 2 van 2)",
+       "2 van 2 bestanden geconverteerd|@/uit"},
       {"AFileGoneSinceItWasChosenDoesNotStopTheOthers",
        {"~a/weg.gpx", "b/y.gpx"},
        0,
        "/ergens",
        {"b/y Rivamoged.gpx"},
        {"FOUT"},
-       "Aanmaken bestand (bestand 2 van 2)"},
+       "Aanmaken bestand (bestand 2 van 2)",
+       "1 van 2 bestanden geconverteerd|Mislukt: weg.gpx"},
       {"AFileThatFailsDoesNotStopTheOthers",
        {"a/-notities.gpx", "b/y.gpx"},
        0,
        "/ergens",
        {"b/y Rivamoged.gpx"},
        {"FOUT"},
-       "Aanmaken bestand (bestand 2 van 2)"},
+       "Aanmaken bestand (bestand 2 van 2)",
+       "1 van 2 bestanden geconverteerd|Mislukt: notities.gpx"},
   };
   for (const Geval& geval : gevallen) {
     TijdelijkeMap map;
@@ -110,8 +115,14 @@ TEST(Lijstconversie, EveryFileOfTheList) {
     }
     TestPlatform platform;
 
-    ConverteerLijst(glo, stores, platform);
+    const std::vector<Gedaan> gedaan = ConverteerLijst(glo, stores, platform);
 
+    const Verslag verslag = VerslagVan(glo.Taal, gedaan, true);
+    std::string verwacht = geval.verslag;
+    if (const std::size_t plek = verwacht.find('@'); plek != std::string::npos) {
+      verwacht.replace(plek, 1, map.Pad().string());
+    }
+    EXPECT_EQ(verslag.kop + "|" + verslag.regel, verwacht) << geval.naam;
     std::set<std::string> nieuw;
     for (const auto& e : std::filesystem::recursive_directory_iterator(map.Pad())) {
       const std::string pad = std::filesystem::relative(e.path(), map.Pad()).string();

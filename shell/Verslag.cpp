@@ -1,0 +1,76 @@
+#include "shell/Verslag.h"
+
+#include <filesystem>
+#include <set>
+
+#include "platform/Teksten.h"
+
+namespace rivamo {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The whole path, as a file manager would show it: a name relative to the current folder gets
+// that folder.
+std::string VolledigPad(const std::string& pad) {
+  std::error_code fout;
+  const fs::path volledig = fs::absolute(fs::u8path(pad), fout);
+  return fout ? pad : volledig.lexically_normal().u8string();
+}
+
+std::string MapVan(const std::string& volledigPad) {
+  return fs::u8path(volledigPad).parent_path().u8string();
+}
+
+std::string NaamVan(const std::string& pad) {
+  return fs::u8path(pad).filename().u8string();
+}
+
+}  // namespace
+
+Verslag VerslagVan(const std::string& taal, const std::vector<Gedaan>& runs, bool lijst) {
+  Verslag verslag;
+  std::size_t gelukt = 0;
+  std::string mislukt;
+  std::set<std::string> mappen;
+  for (const Gedaan& run : runs) {
+    if (run.uitkomst == Uitkomst::GeenBestand) {
+      continue;
+    }
+    if (!verslag.details.empty()) {
+      verslag.details += '\n';
+    }
+    if (run.uitkomst == Uitkomst::Geconverteerd) {
+      ++gelukt;
+      const std::string nieuw = VolledigPad(run.nieuw);
+      verslag.map = MapVan(nieuw);
+      mappen.insert(verslag.map);
+      verslag.details += nieuw;
+      if (!lijst) {
+        verslag.kop = VensterTekst(taal, teksten::kGeconverteerdNaar);
+        verslag.regel = nieuw;
+      }
+    } else {
+      const std::string bron = VolledigPad(run.bron);
+      mislukt += (mislukt.empty() ? "" : ", ") + NaamVan(bron);
+      verslag.details += Ingevuld(VensterTekst(taal, teksten::kMislukt), {bron});
+      if (!lijst) {
+        verslag.kop = VensterTekst(taal, teksten::kNietGeconverteerd);
+        verslag.regel = bron;
+      }
+    }
+  }
+  if (lijst && !runs.empty()) {
+    verslag.kop = Ingevuld(VensterTekst(taal, teksten::kAantalGeconverteerd),
+                           {std::to_string(gelukt), std::to_string(runs.size())});
+    if (!mislukt.empty()) {
+      verslag.regel = Ingevuld(VensterTekst(taal, teksten::kMislukt), {mislukt});
+    } else if (mappen.size() == 1) {
+      verslag.regel = *mappen.begin();
+    }
+  }
+  return verslag;
+}
+
+}  // namespace rivamo

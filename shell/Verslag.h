@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/run/Converteren.h"
+
+namespace rivamo {
+
+// One file of a run of the main window: its source, the new file it was to become, and how it
+// went.
+struct Gedaan {
+  std::string bron;
+  std::string nieuw;
+  Uitkomst uitkomst;
+};
+
+// What the main window says after a run, without a click: a heading, one line under it (the new
+// file, the source that failed, the failed files of a list, or the one folder a list went to),
+// every file of the run one per line for a tooltip, and the folder its "open folder" button opens
+// (empty: there is none to open). All empty: nothing to say.
+struct Verslag {
+  std::string kop;
+  std::string regel;
+  std::string details;
+  std::string map;
+};
+
+// The report of one file's run (`lijst` false) or of a list run, in `taal` as the windows speak
+// it. A one-file run that had no file to convert says nothing; its message said it.
+Verslag VerslagVan(const std::string& taal, const std::vector<Gedaan>& runs, bool lijst);
+
+}  // namespace rivamo
