@@ -1,6 +1,8 @@
 #include "windows/HoofdScherm.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QDropEvent>
 #include <QEvent>
 #include <QFileInfo>
@@ -20,11 +22,11 @@
 
 #include "engine/Tekst.h"
 #include "engine/run/Converteren.h"
-#include "engine/stores/ExtraBestanden.h"
 #include "platform/Teksten.h"
 #include "shell/Instellingen.h"
 #include "shell/Lijstconversie.h"
 #include "shell/Naamgeving.h"
+#include "shell/Verslag.h"
 #include "windows/About.h"
 #include "windows/Pictogrammen.h"
 #include "windows/Regio.h"
@@ -54,6 +56,7 @@ const std::vector<ControleTekst>& Teksten() {
       {"?TEKSTCONVERSIE", "Conversie", "Conversion"},
       {"?CLOSE", "&Sluiten", "&Close"},
       {"?HELP", "  &Help", "  &Help"},
+      {"?MAPOPENEN", teksten::kMapOpenen.nl.data(), teksten::kMapOpenen.en.data()},
   };
   return teksten;
 }
@@ -95,15 +98,20 @@ QPushButton* Knop(const char* icoon, QWidget* ouder) {
 
 HoofdScherm::HoofdScherm(Glo& glo, Stores& stores, Platform& platform, Ini ini, QWidget* ouder)
     : QDialog(ouder), glo_(glo), stores_(stores), platform_(platform), ini_(std::move(ini)) {
-  Opbouw opbouw(this, 264, 208);
+  // Below the controls (208 units), a strip that says what the last run did.
+  Opbouw opbouw(this, 264, 236);
   setWindowFlag(Qt::WindowMinimizeButtonHint);
   // Built in the order the focus goes round the window.
   Knoppen knoppen;
   BouwPaginas(opbouw, knoppen);
   BouwKeuzes(opbouw, knoppen);
+  BouwUitkomst(opbouw);
+  ZetTabVolgorde(knoppen);
   ZetBeginstand();
   VerbindKeuzes();
   VerbindKnoppen(knoppen);
+  // The first thing to do: choose a file, with Space or Enter at once.
+  (glo_.AantalBestanden == 2 ? knoppen.toevoegen : lookup_)->setFocus();
 }
 
 // The sheet of two pages: one file, and a list of files. Positions are the window's; a page
@@ -128,11 +136,12 @@ void HoofdScherm::BouwEenBestand(Opbouw& opbouw, QWidget* pagina1) {
   opbouw.Plaats(new QLabel(pagina1), "?TEKSTBESTAND", 15, 34, -1, -1, 7, 6);
   import_ = opbouw.Plaats(new QLineEdit(pagina1), "?GLO:IMPORT", 46, 34, 179, 10, 7, 6);
   import_->setReadOnly(true);
-  import_->setMaxLength(kPadBreedte);
   lookup_ = opbouw.Plaats(Knop(pictogram::kZoeken, pagina1), "?LOOKUPFILE", 231, 30, 20, 18, 7, 6);
   opbouw.Plaats(new QLabel(pagina1), "?TEKSTBESTANDALS", 15, 50, -1, -1, 7, 6);
   export_ = opbouw.Plaats(new QPlainTextEdit(pagina1), "?GLO:EXPORT", 15, 64, 236, 34, 7, 6);
   export_->setReadOnly(true);
+  // Never the focus, so Tab passes it by; a focus given to it goes on to the lookup button.
+  export_->setFocusPolicy(Qt::NoFocus);
   QPalette exportPalet = export_->palette();
   exportPalet.setColor(QPalette::Base, kAchtergrond);
   export_->setPalette(exportPalet);
@@ -142,6 +151,9 @@ void HoofdScherm::BouwEenBestand(Opbouw& opbouw, QWidget* pagina1) {
 void HoofdScherm::BouwLijst(Opbouw& opbouw, QWidget* pagina2, Knoppen& knoppen) {
   opbouw.Kader(pagina2, "?GROUP2", 11, 26, 244, 82, 7, 6);
   lijst_ = opbouw.Plaats(new QListWidget(pagina2), "?BROWSE", 13, 30, 237, 45, 7, 6);
+  // A long path loses its start, never the file's name; the whole path is its tooltip.
+  lijst_->setTextElideMode(Qt::ElideLeft);
+  lijst_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   lijst_->installEventFilter(this);
   knoppen.toevoegen =
       opbouw.Plaats(Knop(pictogram::kToevoegen, pagina2), "?INSERT", 15, 79, 75, 25, 7, 6);
@@ -170,6 +182,34 @@ void HoofdScherm::BouwKeuzes(Opbouw& opbouw, Knoppen& knoppen) {
   versie_ = opbouw.Plaats(new QLabel(this), "?VERSIE", 189, 197, 68, 10);
   opbouw.Plaats(new Regio(this, QColor(), "Over...", [this] { Over(); }), "?REGION1", 211, 196, 51,
                 10);
+}
+
+// What the last run did, its new file's folder a click away.
+void HoofdScherm::BouwUitkomst(Opbouw& opbouw) {
+  opbouw.Paneel(this, "?UITKOMST", 3, 209, 259, 24, kAchtergrond);
+  uitkomst_ = opbouw.Plaats(new QLabel(this), "?UITKOMST:TEKST", 7, 211, 191, 20);
+  uitkomst_->setTextFormat(Qt::PlainText);
+  uitkomst_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  mapOpenen_ = opbouw.Plaats(new QPushButton(Icoon(pictogram::kZoeken), "", this), "?MAPOPENEN",
+                             201, 212, 57, 18);
+  mapOpenen_->setEnabled(false);
+  connect(mapOpenen_, &QPushButton::clicked, this, [this] { openMap(verslagMap_); });
+  openMap = [](const std::string& map) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QTekst(map)));
+  };
+}
+
+// Tab goes round as a person reads the window: the choice of page, the page, the conversion
+// choices, then the buttons.
+void HoofdScherm::ZetTabVolgorde(const Knoppen& knoppen) {
+  const std::vector<QWidget*> volgorde = {
+      eenBestand_,       meerBestanden_,       import_,         lookup_,      lijst_,
+      knoppen.toevoegen, knoppen.verwijderen,  knoppen.alles,   trackUit_,    beideRoutes_,
+      knoppen.start,     knoppen.instellingen, knoppen.sluiten, knoppen.help, mapOpenen_,
+  };
+  for (std::size_t i = 1; i < volgorde.size(); ++i) {
+    setTabOrder(volgorde[i - 1], volgorde[i]);
+  }
 }
 
 // The texts, the dialogs and the controls as the settings have them.
@@ -289,12 +329,27 @@ void HoofdScherm::ZetTaal() {
   meerdere_.Titel = VensterTekst(glo_.Taal, teksten::kKiesBestanden);
   enkel_.FilterNaam = VensterTekst(glo_.Taal, teksten::kGpxBestanden);
   meerdere_.FilterNaam = enkel_.FilterNaam;
+  ToonVerslag();
   update();
 }
 
 void HoofdScherm::ToonVelden() {
   import_->setText(QTekst(glo_.Import));
+  import_->setToolTip(import_->text());
   export_->setPlainText(QTekst(glo_.Export));
+}
+
+// The last run's report in the window's language; a line too long for the strip loses its
+// middle, the tooltip has every file whole.
+void HoofdScherm::ToonVerslag() {
+  const Verslag verslag = VerslagVan(glo_.Taal, laatsteRun_, laatsteRunLijst_);
+  const QString regel = uitkomst_->fontMetrics().elidedText(QTekst(verslag.regel), Qt::ElideMiddle,
+                                                            uitkomst_->width());
+  uitkomst_->setText(verslag.kop.empty() ? QString() : QTekst(verslag.kop) + "\n" + regel);
+  uitkomst_->setToolTip(QTekst(verslag.details));
+  verslagMap_ = verslag.map;
+  mapOpenen_->setEnabled(!verslagMap_.empty());
+  mapOpenen_->setToolTip(QTekst(verslagMap_));
 }
 
 // The list in the table's order, `huidig` highlighted when it is there.
@@ -304,7 +359,8 @@ void HoofdScherm::ToonLijst(const std::string& huidig) {
   const std::vector<std::string>& paden = stores_.extraBestanden.Paden();
   int rij = vorige;
   for (std::size_t i = 0; i < paden.size(); ++i) {
-    lijst_->addItem(QTekst(paden[i]));
+    auto* regel = new QListWidgetItem(QTekst(paden[i]), lijst_);
+    regel->setToolTip(regel->text());
     if (!huidig.empty() && GelijkZonderHoofdletters(paden[i], huidig)) {
       rij = static_cast<int>(i);
     }
@@ -335,7 +391,6 @@ void HoofdScherm::Zoek() {
 
 void HoofdScherm::NeemBestand(std::string pad) {
   glo_.Import = std::move(pad);
-  KapAf(glo_.Import, kPadBreedte);
   ToonVelden();
   StandaardNaam(glo_);
   if (!ZonderBlanks(glo_.Import).empty()) {
@@ -359,8 +414,7 @@ void HoofdScherm::Toevoegen() {
 }
 
 void HoofdScherm::NeemBestanden(std::vector<std::string> paden) {
-  for (std::string& pad : paden) {
-    KapAf(pad, ExtraBestanden::kBreedte);
+  for (const std::string& pad : paden) {
     VoegToe(pad);
   }
 }
@@ -391,12 +445,26 @@ void HoofdScherm::AllesVerwijderen() {
 
 void HoofdScherm::Start() {
   NeemOver();
-  if (glo_.AantalBestanden == 2) {
-    ConverteerLijst(glo_, stores_, platform_);
+  QWidget* focus = QApplication::focusWidget();
+  laatsteRunLijst_ = glo_.AantalBestanden == 2;
+  if (laatsteRunLijst_) {
+    laatsteRun_ = ConverteerLijst(glo_, stores_, platform_);
   } else {
-    Converteren(glo_, stores_, platform_, Vorm::Venster);
+    const std::string bron = glo_.Import;
+    const std::string nieuw = glo_.Export;
+    laatsteRun_ = {{bron, nieuw, Converteren(glo_, stores_, platform_, Vorm::Venster)}};
   }
   ToonVelden();
+  ToonVerslag();
+  TerugNaarVenster(focus);
+}
+
+// The run's windows and messages have closed: the keyboard works here again, where it was.
+void HoofdScherm::TerugNaarVenster(QWidget* focus) {
+  activateWindow();
+  if (focus != nullptr && isAncestorOf(focus) && focus->isVisible()) {
+    focus->setFocus();
+  }
 }
 
 void HoofdScherm::Instellingen() {

@@ -10,6 +10,7 @@
 #include "engine/stores/Stores.h"
 #include "platform/Platform.h"
 #include "shell/Ini.h"
+#include "shell/Verslag.h"
 
 class QCheckBox;
 class QDragEnterEvent;
@@ -40,6 +41,9 @@ class HoofdScherm : public QDialog {
   // itself then, and the caller throws it again.
   std::exception_ptr Fout() const { return fout_; }
 
+  // Opens a folder in the desktop's file manager; tests put their own in its place.
+  std::function<void(const std::string&)> openMap;
+
  protected:
   bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
   // Escape does not close the main window: the list would be lost with it.
@@ -64,12 +68,16 @@ class HoofdScherm : public QDialog {
   void BouwEenBestand(Opbouw& opbouw, QWidget* pagina1);
   void BouwLijst(Opbouw& opbouw, QWidget* pagina2, Knoppen& knoppen);
   void BouwKeuzes(Opbouw& opbouw, Knoppen& knoppen);
+  void BouwUitkomst(Opbouw& opbouw);
+  void ZetTabVolgorde(const Knoppen& knoppen);
   void ZetBeginstand();
   void VerbindKeuzes();
   void VerbindKnoppen(const Knoppen& knoppen);
 
   void ZetTaal();
   void ToonVelden();
+  void ToonVerslag();
+  void TerugNaarVenster(QWidget* focus);
   void ToonLijst(const std::string& huidig);
   void NeemOver();
   void Modus(std::uint8_t aantal);
@@ -108,6 +116,11 @@ class HoofdScherm : public QDialog {
   QCheckBox* trackUit_;
   QCheckBox* beideRoutes_;
   QLabel* versie_;
+  QLabel* uitkomst_;
+  QPushButton* mapOpenen_;
+  std::vector<Gedaan> laatsteRun_;
+  bool laatsteRunLijst_ = false;
+  std::string verslagMap_;
 };
 
 }  // namespace rivamo

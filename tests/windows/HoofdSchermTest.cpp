@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QUrl>
@@ -15,7 +16,6 @@
 
 #include "TestPlatform.h"
 #include "Vensterhulp.h"
-#include "engine/stores/ExtraBestanden.h"
 #include "shell/Ini.h"
 
 namespace rivamo::test {
@@ -120,7 +120,7 @@ TEST_F(HoofdSchermTest, ListOfFiles) {
   platform.bestandenLijsten = {{a, b}, {map.Pad("A.GPX"), c, lang}};
   Klik(venster.get(), "?INSERT");
   Klik(venster.get(), "?INSERT");
-  EXPECT_EQ(Lijst(*venster), (std::vector<std::string>{a, b, c, lang.substr(0, 149)}));
+  EXPECT_EQ(Lijst(*venster), (std::vector<std::string>{a, b, c, lang}));
   ASSERT_EQ(platform.berichten.size(), 1u);
   EXPECT_EQ(platform.berichten[0].Titel, "FOUT");
   EXPECT_EQ(platform.berichten[0].Tekst, "Bestand: " + map.Pad("A.GPX") + "||is al geselecteerd.");
@@ -276,6 +276,105 @@ TEST_F(HoofdSchermTest, EscapeKeepsTheWindowOpen) {
   EXPECT_TRUE(venster->isVisible());
 }
 
+// Tab and Shift+Tab go round every control of the page in view, the output name passed by.
+TEST_F(HoofdSchermTest, TabGoesRoundEveryControlOfThePage) {
+  const auto rondgang = [](QWidget* venster, Qt::Key toets) {
+    std::vector<std::string> namen;
+    const QWidget* begin = QApplication::focusWidget();
+    for (int i = 0; i < 30; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), toets,
+                      toets == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+      QWidget* focus = QApplication::focusWidget();
+      if (focus == begin || focus == nullptr || !venster->isAncestorOf(focus)) {
+        break;
+      }
+      namen.push_back(focus->objectName().toStdString());
+    }
+    return namen;
+  };
+  const std::vector<std::string> knoppen = {"?GLO:TRACKUIT", "?GLO:BEIDEROUTES", "?START",
+                                            "?INSTELLINGEN", "?CLOSE",           "?HELP"};
+  struct Geval {
+    std::uint8_t pagina;
+    std::vector<std::string> pagina_;
+  };
+  const std::vector<Geval> gevallen = {
+      {1, {"?GLO:IMPORT", "?LOOKUPFILE"}},
+      {2, {"?BROWSE", "?INSERT", "?DELETE", "?ALLES"}},
+  };
+  for (const Geval& geval : gevallen) {
+    glo.AantalBestanden = geval.pagina;
+    auto venster = Open();
+    ASSERT_TRUE(Actief(*venster));
+    const char* radio =
+        geval.pagina == 1 ? "?GLO:AANTALBESTANDEN:RADIO1" : "?GLO:AANTALBESTANDEN:RADIO2";
+    Kind(venster.get(), radio)->setFocus();
+    std::vector<std::string> heen = geval.pagina_;
+    heen.insert(heen.end(), knoppen.begin(), knoppen.end());
+    EXPECT_EQ(rondgang(venster.get(), Qt::Key_Tab), heen) << int{geval.pagina};
+    Kind(venster.get(), radio)->setFocus();
+    const std::vector<std::string> terug(heen.rbegin(), heen.rend());
+    EXPECT_EQ(rondgang(venster.get(), Qt::Key_Backtab), terug) << int{geval.pagina};
+  }
+}
+
+// After a run the window says what became of the files, the keyboard works where it was, and
+// the new file's folder opens with a click.
+TEST_F(HoofdSchermTest, SaysWhatTheRunDidAndOpensTheFolder) {
+  struct Geval {
+    const char* naam;
+    std::string taal;
+    std::vector<std::string> bronnen;  // "weg": a file gone since it was chosen; two: a list
+    std::string tekst;                 // "@": the test's folder
+    bool mapOpenen;
+  };
+  const std::vector<Geval> gevallen = {
+      {"OneFile", "NL", {"route.gpx"}, "Geconverteerd naar:\n@/route Rivamoged.gpx", true},
+      {"OneFileInEnglish", "EN", {"route.gpx"}, "Converted to:\n@/route Rivamoged.gpx", true},
+      {"OneFileGone", "NL", {"weg.gpx"}, "Niet geconverteerd:\n@/weg.gpx", false},
+      {"ListWithAFailure",
+       "NL",
+       {"weg.gpx", "route.gpx"},
+       "1 van 2 bestanden geconverteerd\nMislukt: weg.gpx",
+       true},
+      {"ListInEnglish", "EN", {"a.gpx", "route.gpx"}, "2 of 2 files converted\n@", true},
+  };
+  for (const Geval& geval : gevallen) {
+    TijdelijkeMap bron;
+    glo.Taal = geval.taal;
+    glo.AantalBestanden = geval.bronnen.size() > 1 ? 2 : 1;
+    glo.LaatsteMap = bron.Pad().string();
+    stores.extraBestanden.Leeg();
+    for (const std::string& naam : geval.bronnen) {
+      const std::string pad = naam == "weg.gpx" ? bron.Pad(naam) : Voorbeeld(bron, naam);
+      stores.extraBestanden.Voegtoe(pad);
+      glo.Import = pad;
+      glo.Export = bron.Pad("route Rivamoged.gpx");
+    }
+    platform.berichten.clear();
+    auto venster = Open();
+    std::vector<std::string> geopend;
+    venster->openMap = [&geopend](const std::string& map) { geopend.push_back(map); };
+    ASSERT_TRUE(Actief(*venster));
+    Kind(venster.get(), "?START")->setFocus();
+    QTest::keyClick(Kind(venster.get(), "?START"), Qt::Key_Space);
+
+    std::string verwacht = geval.tekst;
+    for (std::size_t plek; (plek = verwacht.find('@')) != std::string::npos;) {
+      verwacht.replace(plek, 1, bron.Pad().string());
+    }
+    EXPECT_EQ(Tekst(venster.get(), "?UITKOMST:TEKST"), verwacht) << geval.naam;
+    EXPECT_EQ(QApplication::activeWindow(), venster.get()) << geval.naam;
+    EXPECT_EQ(QApplication::focusWidget(), Kind(venster.get(), "?START")) << geval.naam;
+    auto* mapOpenen = Kind<QPushButton>(venster.get(), "?MAPOPENEN");
+    EXPECT_EQ(mapOpenen->isEnabled(), geval.mapOpenen) << geval.naam;
+    Klik(venster.get(), "?MAPOPENEN");
+    EXPECT_EQ(geopend, geval.mapOpenen ? std::vector<std::string>{bron.Pad().string()}
+                                       : std::vector<std::string>{})
+        << geval.naam;
+  }
+}
+
 TEST_F(HoofdSchermTest, ClosingWritesEverySettingAndDropsTheObsoleteKey) {
   Instellingen().Schrijf("MAIN", "ConversionFrom", "x");
   glo.StandaardNieuweNaam = "Klaar.gpx";
@@ -383,7 +482,7 @@ TEST_P(HoofdSchermSlepen, DroppedFilesAreTakenAsIfChosenInTheDialog) {
   EXPECT_EQ(Uitvoer(*venster), MetMap(val.uitvoer));
   std::vector<std::string> lijst;
   for (const std::string& naam : val.lijst) {
-    lijst.push_back(MetMap("@" + naam).substr(0, ExtraBestanden::kBreedte));
+    lijst.push_back(MetMap("@" + naam));
   }
   EXPECT_EQ(Lijst(*venster), lijst);
   std::vector<std::string> berichten;

@@ -81,6 +81,61 @@ TEST(Rook, MainWindowOpensAndItsClosingWritesTheSettings) {
   EXPECT_FALSE(std::filesystem::exists(map / "Rivamo.tmp"));
 }
 
+// The one-file page with the keyboard alone, as a person without a mouse would: the file chosen
+// in the file dialog, Tab to Start, the conversion, Shift+Tab back to the file button (its dialog
+// opens: the keyboard works in the window after the run), then Tab to Close. Each step waits for
+// the window it opens, so a key that went nowhere ends in the timeout.
+TEST(Rook, OneFilePageWithTheKeyboardAlone) {
+  if (!OpPad("xvfb-run")) {
+    GTEST_SKIP() << "xvfb-run is not installed";
+  }
+  ASSERT_TRUE(OpPad("xdotool")) << "xdotool is needed (make deps installs it)";
+  TijdelijkeMap map;
+  SchrijfBestand(map / "Rivamo.INI", "[MAIN]\nLanguage=NL\n");
+  SchrijfBestand(map / "route.gpx", LeesBestand(RIVAMO_VOORBEELD));
+  const std::string script =
+      "zoek() { timeout 30 xdotool search --sync --onlyvisible --name \"$1\" | head -n 1; }\n"
+      "\"$0\" & programma=$!\n"
+      "xdotool windowfocus --sync \"$(zoek '^TAVO Killer$')\"\n"
+      "sleep 0.5\n"
+      "xdotool key space\n"  // the file button has the focus at opening
+      "xdotool windowfocus --sync \"$(zoek '^Selecteer GPX bestand voor import$')\"\n"
+      "sleep 0.5\n"
+      "xdotool type --delay 20 \"$PWD/route.gpx\"\n"
+      "xdotool key Return\n"
+      "sleep 1\n"
+      "xdotool key Tab Tab Tab space\n"  // the two check boxes, then Start
+      "for i in $(seq 150); do [ -e 'route Rivamoged.gpx' ] && break; sleep 0.2; done\n"
+      "sleep 2\n"
+      "xdotool key shift+Tab shift+Tab shift+Tab space\n"
+      "zoek '^Selecteer GPX bestand voor import$' >/dev/null || kill $programma\n"
+      "sleep 0.5\n"
+      "xdotool key Escape\n"
+      "sleep 1\n"
+      "xdotool key Tab Tab Tab Tab Tab space\n"  // to Close
+      "timeout 30 sh -c \"while kill -0 $programma 2>/dev/null; do sleep 0.2; done\" "
+      "|| kill $programma\n"
+      "wait $programma\n";
+  EXPECT_EQ(
+      Draai(map, "", {"timeout", "180", "xvfb-run", "-a", "sh", "-c", script, RIVAMO_PROGRAMMA}),
+      0);
+  // Converted: fewer route points than the source, which keeps its own.
+  const auto punten = [](const std::string& tekst) {
+    std::size_t n = 0;
+    for (std::size_t plek = 0; (plek = tekst.find("<rtept", plek)) != std::string::npos; ++plek) {
+      ++n;
+    }
+    return n;
+  };
+  const std::size_t bronPunten = punten(LeesBestand(map / "route.gpx"));
+  const std::size_t nieuwePunten = punten(LeesBestand(map / "route Rivamoged.gpx"));
+  EXPECT_GT(nieuwePunten, 0u);
+  EXPECT_LT(nieuwePunten, bronPunten);
+  EXPECT_NE(LeesBestand(map / "Rivamo.INI").find("LastDirectory=" + map.Pad().string()),
+            std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(map / "Rivamo.tmp"));
+}
+
 // A display that is named but not there: the conversion runs on the console instead of ending
 // in the toolkit.
 TEST(Rook, UnreachableDisplayConvertsOnTheConsole) {
