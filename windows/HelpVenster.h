@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 
 namespace rivamo {
@@ -54,7 +56,8 @@ struct HelpInhoud {
 };
 
 // A help window: six pages without tab headers, reached only through the regions; its About
-// button opens the About window over it in the language `taal`.
+// button opens the About window over it in the language `taal`. On a screen too small for it, it
+// takes what the screen has: the pages scroll and the buttons stay in view below them.
 class HelpVenster : public QDialog {
  public:
   HelpVenster(const HelpInhoud& inhoud, const std::string& taal, QWidget* ouder);
@@ -62,12 +65,22 @@ class HelpVenster : public QDialog {
   // The page in front, from 1.
   int Pagina() const;
 
+ protected:
+  void showEvent(QShowEvent* gebeurtenis) override;
+  void resizeEvent(QResizeEvent* gebeurtenis) override;
+
  private:
   void ToonPagina(int pagina);
   void Over();
+  void PasInScherm();
 
   std::string taal_;
-  QStackedWidget* sheet_;
+  QSize ontwerp_;  // the window's own size, in pixels
+  QScrollArea* blad_ = nullptr;
+  QStackedWidget* sheet_ = nullptr;
+  QPushButton* over_ = nullptr;
+  QPushButton* sluiten_ = nullptr;
+  QPoint overPlek_, sluitenPlek_;  // where the buttons lie in a window of its own size
 };
 
 }  // namespace rivamo

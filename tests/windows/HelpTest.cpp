@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -88,6 +92,11 @@ void ToonPagina(HelpVenster& venster, int pagina) {
 
 QRect Plek(const QWidget* w, const QWidget* venster) {
   return {w->mapTo(venster, QPoint(0, 0)), w->size()};
+}
+
+std::string Maat(const QRect& r) {
+  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+         "x" + std::to_string(r.height());
 }
 
 bool ZelfdeBeeld(const QPixmap& a, const QPixmap& b) {
@@ -207,39 +216,48 @@ TEST(Help, LinksAndTextsInTheirPlaces) {
   }
 }
 
-// The regions over the pictures lie over what they explain: the window's title, a control, the
-// settings file's line.
+// The regions over the pictures frame what they explain (the window's title, controls, the
+// settings file's line) where the picture shows it: each lies in its picture, takes in the whole
+// of its part, reaches only a little past it, and strikes through nothing else: no other part of
+// the picture (a control, a line of the file) and no other region of its page.
 TEST(Help, RegionsLieOverThePartsOfThePicturesTheyExplain) {
   struct Geval {
     const char* taal;
     const char* regio;
     const char* afbeelding;
-    const char* deel;
+    std::vector<std::string> deel;  // the part: these parts of the picture together
   };
+  const std::vector<std::string> naamKeuze = {"?LOC:AUTOMATISCHHERNOEMEN:RADIO1",
+                                              "?LOC:AUTOMATISCHHERNOEMEN:RADIO2", "?TEKST6"};
   const std::vector<Geval> gevallen = {
-      {"NL", "?PROGRAMMANAAM", afbeelding::kMainNL, "titel"},
-      {"NL", "?MEERDEREBESTANDEN", afbeelding::kMainNL, "?GLO:AANTALBESTANDEN:RADIO2"},
-      {"NL", "?ZOEK", afbeelding::kMainNL, "?LOOKUPFILE"},
-      {"NL", "?TRACKS", afbeelding::kMainNL, "?GLO:TRACKUIT"},
-      {"NL", "?ROUTE", afbeelding::kMainNL, "?GLO:BEIDEROUTES"},
-      {"NL", "?INSTELLINGEN", afbeelding::kMainNL, "?INSTELLINGEN"},
-      {"NL", "?REGION16", afbeelding::kMeerdereBestanden, "?GLO:AANTALBESTANDEN:RADIO1"},
-      {"NL", "?NAAM", afbeelding::kInstellingen, "?LOC:AUTOMATISCHHERNOEMEN"},
-      {"NL", "?REGION11", afbeelding::kIni, "ProgramName"},
-      {"EN", "?PROGRAMMANAAM", afbeelding::kMainEN, "titel"},
-      {"EN", "?REGION16", afbeelding::kMainEN, "?GLO:AANTALBESTANDEN:RADIO2"},
-      {"EN", "?ZOEK", afbeelding::kMainEN, "?LOOKUPFILE"},
-      {"EN", "?TRACKS", afbeelding::kMainEN, "?GLO:TRACKUIT"},
-      {"EN", "?ROUTE", afbeelding::kMainEN, "?GLO:BEIDEROUTES"},
-      {"EN", "?INSTELLINGEN", afbeelding::kMainEN, "?INSTELLINGEN"},
-      {"EN", "?REGION17", afbeelding::kMultipleFiles, "?GLO:AANTALBESTANDEN:RADIO1"},
-      {"EN", "?NAAM", afbeelding::kSettings, "?LOC:AUTOMATISCHHERNOEMEN"},
-      {"EN", "?REGION11", afbeelding::kIni, "ProgramName"},
+      {"NL", "?PROGRAMMANAAM", afbeelding::kMainNL, {"titel"}},
+      {"NL", "?MEERDEREBESTANDEN", afbeelding::kMainNL, {"?GLO:AANTALBESTANDEN:RADIO2"}},
+      {"NL", "?ZOEK", afbeelding::kMainNL, {"?LOOKUPFILE"}},
+      {"NL", "?TRACKS", afbeelding::kMainNL, {"?GLO:TRACKUIT"}},
+      {"NL", "?ROUTE", afbeelding::kMainNL, {"?GLO:BEIDEROUTES"}},
+      {"NL", "?INSTELLINGEN", afbeelding::kMainNL, {"?INSTELLINGEN"}},
+      {"NL", "?REGION16", afbeelding::kMeerdereBestanden, {"?GLO:AANTALBESTANDEN:RADIO1"}},
+      {"NL", "?NAAM", afbeelding::kInstellingen, naamKeuze},
+      {"NL", "?REGION11", afbeelding::kIni, {"ProgramName"}},
+      {"EN", "?PROGRAMMANAAM", afbeelding::kMainEN, {"titel"}},
+      {"EN", "?REGION16", afbeelding::kMainEN, {"?GLO:AANTALBESTANDEN:RADIO2"}},
+      {"EN", "?ZOEK", afbeelding::kMainEN, {"?LOOKUPFILE"}},
+      {"EN", "?TRACKS", afbeelding::kMainEN, {"?GLO:TRACKUIT"}},
+      {"EN", "?ROUTE", afbeelding::kMainEN, {"?GLO:BEIDEROUTES"}},
+      {"EN", "?INSTELLINGEN", afbeelding::kMainEN, {"?INSTELLINGEN"}},
+      {"EN", "?REGION17", afbeelding::kMultipleFiles, {"?GLO:AANTALBESTANDEN:RADIO1"}},
+      {"EN", "?NAAM", afbeelding::kSettings, naamKeuze},
+      {"EN", "?REGION11", afbeelding::kIni, {"ProgramName"}},
   };
   std::map<std::string, Schermafdruk> afdrukken;
   for (Schermafdruk& s : MaakSchermafdrukken()) {
     afdrukken[s.naam] = std::move(s);
   }
+  // A check box or radio button has a little room around its box and text: a frame may lie that
+  // far inside a control. It may lie a little further outside what it explains.
+  const Dialoogeenheden e(VensterFont());
+  const QMargins binnen(e.X(1), e.Y(1), e.X(1), e.Y(1));
+  const QMargins buiten(e.X(3), e.Y(3), e.X(3), e.Y(3));
   for (const std::string taal : {"NL", "EN"}) {
     auto venster = Help(taal);
     for (const Geval& g : gevallen) {
@@ -252,11 +270,38 @@ TEST(Help, RegionsLieOverThePartsOfThePicturesTheyExplain) {
       EXPECT_EQ(beeld->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
                 afdruk.beeld.convertToFormat(QImage::Format_RGB32))
           << g.afbeelding;
-      const QRect deel = afdruk.delen.at(g.deel).translated(Plek(beeld, venster.get()).topLeft());
-      const QRect regio = Plek(Kind(venster.get(), g.regio), venster.get());
-      const QRect samen = deel.intersected(regio);
-      const int kleinste = std::min(deel.width() * deel.height(), regio.width() * regio.height());
-      EXPECT_GE(2 * samen.width() * samen.height(), kleinste) << taal << " " << g.regio;
+      const QRect plaatje = Plek(beeld, venster.get());
+      // Where a part of the picture lies in the window.
+      const auto Deel = [&](const std::string& naam) {
+        return afdruk.delen.at(naam).translated(plaatje.topLeft());
+      };
+      QRect deel;
+      for (const std::string& stuk : g.deel) {
+        deel |= Deel(stuk);
+      }
+      const QWidget* regioVenster = Kind(venster.get(), g.regio);
+      const QRect regio = Plek(regioVenster, venster.get());
+      const std::string waar = taal + " " + g.regio + " " + Maat(regio) + " over " +
+                               g.deel.front() + " " + Maat(deel) + " in " + Maat(plaatje);
+      EXPECT_TRUE(plaatje.contains(regio)) << waar;
+      EXPECT_TRUE(regio.contains(deel - binnen)) << waar;
+      EXPECT_TRUE((deel + buiten).contains(regio)) << waar;
+      // Another part may lie wholly inside or outside the region, or hold a piece of its part as
+      // a panel holds its controls.
+      for (const auto& [naam, ander] : afdruk.delen) {
+        const QRect buur = ander.translated(plaatje.topLeft());
+        const bool houdt = std::any_of(g.deel.begin(), g.deel.end(), [&](const std::string& stuk) {
+          return naam == stuk || buur.contains(Deel(stuk));
+        });
+        EXPECT_TRUE(houdt || regio.contains(buur) || !regio.intersects(buur - binnen))
+            << waar << " cuts " << naam << " " << Maat(buur);
+      }
+      for (const Regio& r : Regios()) {
+        const QWidget* ander = regioVenster->parentWidget()->findChild<QWidget*>(r.naam);
+        if (r.taal == taal && ander != nullptr && ander != regioVenster) {
+          EXPECT_FALSE(regio.intersects(Plek(ander, venster.get()))) << waar << " cuts " << r.naam;
+        }
+      }
     }
   }
 }
@@ -289,6 +334,92 @@ TEST(Help, EnterCloses) {
     auto venster = Help(taal);
     EXPECT_EQ(Opent([&] { QTest::keyClick(venster.get(), Qt::Key_Return); }), "");
     EXPECT_FALSE(venster->isVisible()) << taal;
+  }
+}
+
+// The help window fits the screen, frame and all, and its buttons lie wholly in view: at its own
+// size when the screen has room for it; else as large as the screen lets it be, its pages
+// scrolling from their heading down to their last line. Run also at a scale of 2 on a 1280 x 1024
+// screen (tests/windows/CMakeLists.txt).
+TEST(Help, FitsTheScreenWithItsButtonsInView) {
+  const Dialoogeenheden e(VensterFont());
+  for (const std::string taal : {"NL", "EN"}) {
+    auto venster = Help(taal);
+    QApplication::processEvents();
+    const QRect vrij = venster->screen()->availableGeometry();
+    const QRect buiten = venster->frameGeometry();
+    EXPECT_TRUE(vrij.contains(buiten)) << taal << " " << Maat(buiten) << " on " << Maat(vrij);
+    EXPECT_LE(buiten.width() * venster->devicePixelRatio(), 1280) << taal;
+    EXPECT_LE(buiten.height() * venster->devicePixelRatio(), 1024) << taal;
+    for (const char* naam : {"?ABOUT", "?CLOSE"}) {
+      const QWidget* knop = Kind(venster.get(), naam);
+      EXPECT_TRUE(vrij.contains(QRect(knop->mapToGlobal(QPoint(0, 0)), knop->size())))
+          << taal << naam;
+      EXPECT_EQ(knop->visibleRegion(), QRegion(knop->rect())) << taal << naam;
+    }
+
+    const QSize eigen(e.X(333), e.Y(taal == "NL" ? 342 : 341));
+    const QMargins kader(venster->x() - buiten.x(), venster->y() - buiten.y(),
+                         buiten.right() - venster->geometry().right(),
+                         buiten.bottom() - venster->geometry().bottom());
+    const auto* blad = venster->findChild<QScrollArea*>();
+    ASSERT_NE(blad, nullptr);
+    const QSize nodig = eigen.grownBy(kader);
+    if (nodig.width() <= vrij.width() && nodig.height() <= vrij.height()) {
+      EXPECT_EQ(venster->size(), eigen) << taal;
+      EXPECT_FALSE(blad->verticalScrollBar()->isVisible()) << taal;
+      EXPECT_FALSE(blad->horizontalScrollBar()->isVisible()) << taal;
+      continue;
+    }
+    // Each page's heading in view at the top, its link at the bottom.
+    for (int pagina = 1; pagina <= 6; ++pagina) {
+      ToonPagina(*venster, pagina);
+      for (const QLabel* label : venster->findChildren<QLabel*>()) {
+        const bool kop = label->font().pointSize() == 12;
+        if (!label->isVisible() || !(kop || label->font().underline())) {
+          continue;
+        }
+        blad->verticalScrollBar()->setValue(kop ? 0 : blad->verticalScrollBar()->maximum());
+        const QRect tekst(label->mapTo(blad->viewport(), QPoint(0, 0)), label->size());
+        EXPECT_TRUE(blad->viewport()->rect().contains(tekst))
+            << taal << " " << label->text().toStdString() << " " << Maat(tekst) << " in "
+            << Maat(blad->viewport()->rect());
+      }
+    }
+  }
+}
+
+// No text of a help page is cut off: each line is as large as its text asks, lies on its page
+// and runs into no other line and no picture; the buttons are as large as their texts ask. Run
+// also at a scale of 2.
+TEST(Help, NoTextCutOff) {
+  for (const std::string taal : {"NL", "EN"}) {
+    auto venster = Help(taal);
+    const auto* sheet = Kind<QStackedWidget>(venster.get(), "?SHEET1");
+    for (int pagina = 1; pagina <= 6; ++pagina) {
+      const QWidget* blad = sheet->widget(pagina - 1);
+      const QList<QLabel*> labels = blad->findChildren<QLabel*>();
+      for (qsizetype i = 0; i < labels.size(); ++i) {
+        const QLabel* label = labels[i];
+        const std::string wat =
+            taal + " page " + std::to_string(pagina) + " " +
+            StdTekst(label->text().isEmpty() ? label->objectName() : label->text());
+        EXPECT_TRUE(label->size().expandedTo(label->sizeHint()) == label->size())
+            << wat << " " << label->width() << "x" << label->height() << " for "
+            << label->sizeHint().width() << "x" << label->sizeHint().height();
+        EXPECT_TRUE(blad->rect().contains(label->geometry())) << wat;
+        for (qsizetype j = i + 1; j < labels.size(); ++j) {
+          EXPECT_FALSE(label->geometry().intersects(labels[j]->geometry()))
+              << wat << " runs into "
+              << StdTekst(labels[j]->text().isEmpty() ? labels[j]->objectName()
+                                                      : labels[j]->text());
+        }
+      }
+    }
+    for (const char* naam : {"?ABOUT", "?CLOSE"}) {
+      const QWidget* knop = Kind(venster.get(), naam);
+      EXPECT_TRUE(knop->size().expandedTo(knop->sizeHint()) == knop->size()) << taal << naam;
+    }
   }
 }
 

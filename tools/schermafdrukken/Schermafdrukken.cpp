@@ -2,12 +2,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <memory>
 
 #include "engine/Glo.h"
@@ -29,10 +28,10 @@ namespace {
 // contents this far from the picture's left and top edges.
 constexpr int kRand = 4;
 constexpr int kBoven = 17;
+// The help explains the main window's controls, not the result strip below them.
+constexpr int kHoofdvensterHoogte = 208;
 // How much of the main window the picture of multiple-file mode shows: down to the list's frame.
 constexpr int kBovenDeel = 111;
-// Where the centre of the settings file's "ProgramName" line lies in its picture.
-constexpr int kProgramNameMidden = 54;
 
 const QColor kKader(212, 208, 200);
 const QColor kDonker(64, 64, 64);
@@ -66,14 +65,33 @@ void TitelKnop(QPainter& verf, const QRect& plek, bool kruis) {
   }
 }
 
-// The window as it shows on a desktop: its contents in a frame with a title bar, the program
-// icon and caption buttons for the main window. Every named control becomes a part.
-Schermafdruk Omlijst(const char* naam, QWidget& venster, bool hoofdvenster) {
+// What the window shows of a control: what sticks out of a control around it is cut off.
+QRect Zichtbaar(const QWidget* w, const QWidget& venster) {
+  QRect plek = w->rect();
+  for (; w != &venster; w = w->parentWidget()) {
+    plek = plek.translated(w->pos()) & w->parentWidget()->rect();
+  }
+  return plek;
+}
+
+// The parts as far as the picture shows them; those it does not show are gone.
+void HoudDelenInBeeld(Schermafdruk& s) {
+  for (auto deel = s.delen.begin(); deel != s.delen.end();) {
+    deel->second &= s.beeld.rect();
+    deel = deel->second.isEmpty() ? s.delen.erase(deel) : std::next(deel);
+  }
+}
+
+// The window as it shows on a desktop: its contents (the top `hoogte` dialog units of them, or
+// all when 0) in a frame with a title bar, the program icon and caption buttons for the main
+// window. Every named control in the picture becomes a part.
+Schermafdruk Omlijst(const char* naam, QWidget& venster, bool hoofdvenster, int hoogte = 0) {
   Wacht(venster);
   const Dialoogeenheden e(VensterFont());
   const int rand = e.X(kRand);
   const int boven = e.Y(kBoven);
-  const QPixmap inhoud = venster.grab();
+  const QRect getoond(0, 0, venster.width(), hoogte > 0 ? e.Y(hoogte) : venster.height());
+  const QPixmap inhoud = venster.grab(getoond);
   Schermafdruk s{
       naam,
       QImage(inhoud.width() + 2 * rand, inhoud.height() + boven + rand, QImage::Format_RGB32),
@@ -117,8 +135,10 @@ Schermafdruk Omlijst(const char* naam, QWidget& venster, bool hoofdvenster) {
 
   for (const QWidget* w : venster.findChildren<QWidget*>()) {
     if (w->objectName().startsWith('?') && w->isVisible()) {
-      s.delen[w->objectName().toStdString()] =
-          QRect(w->mapTo(&venster, QPoint(0, 0)) + QPoint(rand, boven), w->size());
+      const QRect deel = Zichtbaar(w, venster) & getoond;
+      if (!deel.isEmpty()) {
+        s.delen[w->objectName().toStdString()] = deel.translated(rand, boven);
+      }
     }
   }
   return s;
@@ -144,7 +164,7 @@ Schermafdruk Hoofdvenster(const char* naam, const std::string& taal) {
   o.glo.Import = "/home/rivamo/routes/Ardennen.gpx";
   o.glo.Export = "/home/rivamo/routes/Ardennen Rivamoged.gpx";
   HoofdScherm venster(o.glo, o.stores, o.platform, o.Instellingen());
-  return Omlijst(naam, venster, true);
+  return Omlijst(naam, venster, true, kHoofdvensterHoogte);
 }
 
 Schermafdruk MeerdereBestanden(const char* naam, const std::string& taal) {
@@ -155,9 +175,10 @@ Schermafdruk MeerdereBestanden(const char* naam, const std::string& taal) {
     o.stores.extraBestanden.Voegtoe(pad);
   }
   HoofdScherm venster(o.glo, o.stores, o.platform, o.Instellingen());
-  Schermafdruk s = Omlijst(naam, venster, true);
+  Schermafdruk s = Omlijst(naam, venster, true, kHoofdvensterHoogte);
   const Dialoogeenheden e(VensterFont());
   s.beeld = s.beeld.copy(0, 0, s.beeld.width(), e.Y(kBoven) + e.Y(kBovenDeel));
+  HoudDelenInBeeld(s);
   return s;
 }
 
@@ -177,44 +198,41 @@ Schermafdruk Naamvenster(const char* naam, const std::string& taal) {
   return Omlijst(naam, venster, false);
 }
 
-// A plain text view whose text can start lower than its top edge.
-struct Tekstbeeld : QPlainTextEdit {
-  using QAbstractScrollArea::setViewportMargins;
-};
-
-// The settings file as the program writes it, in a plain text view.
+// The settings file as the program writes it, as a text editor shows it: black on white in a
+// thin frame, the lines a little apart so that the help's frame around one of them touches no
+// other.
 Schermafdruk Instellingenbestand(const char* naam) {
   Omgeving o("NL");
   Ini ini = o.Instellingen();
   SchrijfInstellingen(o.glo, ini);
   QFile bestand(o.map.filePath("Rivamo.INI"));
   bestand.open(QIODevice::ReadOnly);
-  const QString tekst = QString::fromUtf8(bestand.readAll()).remove('\r').trimmed();
+  const QStringList regels =
+      QString::fromUtf8(bestand.readAll()).remove('\r').trimmed().split('\n');
 
-  Tekstbeeld beeld;
-  beeld.setFont(VensterFont());
-  beeld.setPlainText(tekst);
-  beeld.setReadOnly(true);
-  beeld.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  beeld.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  const Dialoogeenheden e(VensterFont());
-  const int regel = beeld.fontMetrics().lineSpacing();
-  const int regels = static_cast<int>(tekst.count('\n')) + 1;
-  const QTextBlock programName = beeld.document()->find("ProgramName=").block();
-  // A top margin that puts the "ProgramName" line where the help's region expects it.
-  const int boven = std::max(0, e.Y(kProgramNameMidden) - programName.blockNumber() * regel -
-                                    regel / 2 - 2 * beeld.frameWidth() -
-                                    static_cast<int>(beeld.document()->documentMargin()));
-  beeld.setViewportMargins(0, boven, 0, 0);
-  beeld.setStyleSheet("QPlainTextEdit { background: white; }");
-  beeld.setFixedSize(e.X(190), boven + regels * regel + 2 * beeld.frameWidth() +
-                                   2 * static_cast<int>(beeld.document()->documentMargin()) + 2);
-  Wacht(beeld);
-  Schermafdruk s{naam, beeld.grab().toImage(), {}};
-  const QRect cursor = beeld.cursorRect(QTextCursor(programName));
-  s.delen["ProgramName"] =
-      QRect(beeld.viewport()->mapTo(&beeld, cursor.topLeft()),
-            QSize(beeld.fontMetrics().horizontalAdvance(programName.text()), cursor.height()));
+  const QFont font = VensterFont();
+  const QFontMetrics maat(font);
+  const Dialoogeenheden e(font);
+  const int links = e.X(2);
+  const int boven = e.Y(1);
+  const int afstand = maat.height() + e.Y(3);
+  Schermafdruk s{
+      naam,
+      QImage(e.X(190), boven + static_cast<int>(regels.size()) * afstand, QImage::Format_RGB32),
+      {}};
+  s.beeld.fill(Qt::white);
+  QPainter verf(&s.beeld);
+  verf.setPen(kKader.darker(150));
+  verf.drawRect(s.beeld.rect().adjusted(0, 0, -1, -1));
+  verf.setFont(font);
+  verf.setPen(Qt::black);
+  int y = boven;
+  for (const QString& regel : regels) {
+    const QRect plek(links, y, maat.horizontalAdvance(regel), maat.height());
+    verf.drawText(plek.left(), plek.top() + maat.ascent(), regel);
+    s.delen[regel.section('=', 0, 0).toStdString()] = plek;
+    y += afstand;
+  }
   return s;
 }
 
