@@ -4,10 +4,11 @@
 BUILD ?= build
 # qt6-base-dev: the desktop windows and their tests; qt6-svg-dev: drawing the icons from their SVG
 # sources at build time; xvfb, xauth and xdotool: the smoke test of the real program on a virtual
-# display; fonts-dejavu-core: a font for the windows; libexpat1-dev: laying out files from other
-# programs anew, and the soundness check of the tests.
+# display; fonts-dejavu-core: a font for the windows; qt6-translations-l10n: the toolkit's own
+# words (file dialogs) in Dutch; libexpat1-dev: laying out files from other programs anew, and the
+# soundness check of the tests.
 PACKAGES := cmake ninja-build g++ make libgtest-dev libgmock-dev libexpat1-dev qt6-base-dev \
-  qt6-svg-dev xvfb xauth xdotool fonts-dejavu-core
+  qt6-svg-dev qt6-translations-l10n xvfb xauth xdotool fonts-dejavu-core
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
 SANITIZE_BUILD ?= build-sanitize

@@ -9,6 +9,9 @@ extern "C" __attribute__((visibility("default"))) int RivamoBureaublad(
     int argc, char** argv, rivamo::Glo* glo, rivamo::Stores* stores,
     const std::vector<std::string>* woorden) {
   QApplication app(argc, argv);
+  // Desktops that take a window's icon from the program's desktop entry (Wayland) find it by
+  // this name; the others get the icon the platform gives every window.
+  QGuiApplication::setDesktopFileName(QStringLiteral("rivamo"));
   rivamo::DesktopPlatform platform;
   return rivamo::Opstarten(*glo, *stores, platform, *woorden);
 }

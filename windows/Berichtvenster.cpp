@@ -1,6 +1,15 @@
 #include "windows/Berichtvenster.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
 
 #include "windows/Vensteropbouw.h"
 
@@ -24,7 +33,20 @@ QMessageBox::Icon QtIcoon(Pictogram icoon) {
   return QMessageBox::NoIcon;
 }
 
+// The widest a line of a message is kept whole, as wide as Qt lets a message grow on a large
+// screen before it breaks the lines.
+constexpr int kBreedsteRegel = 500;
+
 }  // namespace
+
+int TitelBreedte(const QString& titel) {
+  // The font Qt itself takes for title bars, bold as most desktops draw it; the icon and the
+  // usual three buttons each about as wide as the bar is high, and a margin at both ends.
+  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  font.setBold(true);
+  const int balk = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(titel))) + 5 * balk;
+}
 
 std::unique_ptr<QMessageBox> MaakBericht(const Bericht& bericht, QWidget* ouder) {
   auto box = std::make_unique<QMessageBox>(ouder);
@@ -39,6 +61,25 @@ std::unique_ptr<QMessageBox> MaakBericht(const Bericht& bericht, QWidget* ouder)
     if (i + 1 == bericht.StandaardKnop) {
       box->setDefaultButton(knop);
     }
+  }
+  if (labels.size() > 1) {
+    // No button says what a close box would mean among several answers, so the box would ignore
+    // it: it gets none. With one button the close box presses that one.
+    box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  }
+  // The box sizes itself for its text; a short text would leave the caption cut in the title
+  // bar. The buttons' row spans the box, so its least width widens the box.
+  if (auto* knoppen = box->findChild<QDialogButtonBox*>()) {
+    const QMargins marges = box->layout()->contentsMargins();
+    knoppen->setMinimumWidth(TitelBreedte(box->windowTitle()) - marges.left() - marges.right());
+  }
+  // Qt breaks a text at less than half the screen's width, also where the message breaks its
+  // lines itself: a line that fits three quarters of the screen stays whole.
+  if (auto* tekst = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+    const QScreen* scherm = ouder != nullptr ? ouder->screen() : QGuiApplication::primaryScreen();
+    tekst->setWordWrap(false);
+    tekst->setMinimumWidth(std::min(
+        {tekst->sizeHint().width(), kBreedsteRegel, scherm->availableGeometry().width() * 3 / 4}));
   }
   return box;
 }

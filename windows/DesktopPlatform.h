@@ -10,9 +10,13 @@ class Statusvenster;
 class Voortgangsvenster;
 
 // The platform on a desktop display: every call is a window of its own (Qt Widgets). Needs a
-// QApplication.
+// QApplication. Each window opens over the window beneath it, and when it has closed that window
+// is active again with its focus where it was.
 class DesktopPlatform : public Platform {
  public:
+  // Gives the application the program icon, so every window shows it.
+  DesktopPlatform();
+
   int Toon(const Bericht& bericht) override;
   void DraaiPass(Pass& pass, const PassTeksten& teksten) override;
   void ToonStatus(std::string_view tekst, const std::function<void()>& werk) override;

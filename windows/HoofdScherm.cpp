@@ -28,8 +28,10 @@
 #include "shell/Naamgeving.h"
 #include "shell/Verslag.h"
 #include "windows/About.h"
+#include "windows/Icoonknop.h"
 #include "windows/Pictogrammen.h"
 #include "windows/Regio.h"
+#include "windows/Toolkittaal.h"
 #include "windows/Vensteropbouw.h"
 #include "windows/frmHelpEN.h"
 #include "windows/frmHelpNL.h"
@@ -91,7 +93,7 @@ bool AlsKopie(QDropEvent* gebeurtenis) {
 }
 
 QPushButton* Knop(const char* icoon, QWidget* ouder) {
-  return new QPushButton(Icoon(icoon), "", ouder);
+  return new Icoonknop(Icoon(icoon), "", ouder);
 }
 
 }  // namespace
@@ -215,7 +217,6 @@ void HoofdScherm::ZetTabVolgorde(const Knoppen& knoppen) {
 // The texts, the dialogs and the controls as the settings have them.
 void HoofdScherm::ZetBeginstand() {
   setWindowTitle(QTekst(glo_.ProgrammaNaam));
-  setWindowIcon(Icoon(pictogram::kProgramma));
   enkel_.Patroon = "*.gpx";
   meerdere_.Patroon = "*.gpx";
   enkel_.StartMap = glo_.LaatsteMap;
@@ -323,6 +324,7 @@ void HoofdScherm::dropEvent(QDropEvent* gebeurtenis) {
 
 // Every text for `glo.Taal`, the file dialogs' titles and filter too; the window title stays.
 void HoofdScherm::ZetTaal() {
+  ZetToolkitTaal(glo_.Taal);
   ZetTeksten(this, Teksten(), glo_.Taal);
   versie_->setText(QTekst(Ingevuld(VensterTekst(glo_.Taal, teksten::kVersie), {glo_.Versie})));
   enkel_.Titel = VensterTekst(glo_.Taal, teksten::kKiesBestand);

@@ -1,14 +1,16 @@
 #include "windows/Statusvenster.h"
 
-#include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
+#include <QTimer>
 #include <string>
 
 #include "windows/Vensteropbouw.h"
 
 namespace rivamo {
 
-Statusvenster::Statusvenster(std::string_view tekst, QWidget* ouder) : QDialog(ouder) {
+Statusvenster::Statusvenster(std::string_view tekst, QWidget* ouder)
+    : QDialog(ouder, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   Opbouw o(this, 122, 34);
   setModal(true);
   setWindowTitle(" ");
@@ -21,8 +23,25 @@ Statusvenster::Statusvenster(std::string_view tekst, QWidget* ouder) : QDialog(o
 
 void Statusvenster::ToonNu() {
   show();
-  repaint();
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (getekend_) {
+    return;
+  }
+  // The desktop draws the window only when it has put it on the screen; until then the window
+  // would show as an empty outline during the work.
+  QEventLoop wacht;
+  wacht_ = &wacht;
+  QTimer::singleShot(kWachtMs, &wacht, &QEventLoop::quit);
+  wacht.exec(QEventLoop::ExcludeUserInputEvents);
+  wacht_ = nullptr;
+}
+
+void Statusvenster::paintEvent(QPaintEvent* gebeurtenis) {
+  QDialog::paintEvent(gebeurtenis);
+  getekend_ = true;
+  if (wacht_ != nullptr) {
+    // Ends the wait once this picture has gone to the screen.
+    wacht_->quit();
+  }
 }
 
 }  // namespace rivamo

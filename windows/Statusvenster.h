@@ -3,14 +3,30 @@
 #include <QDialog>
 #include <string_view>
 
+class QEventLoop;
+class QPaintEvent;
+
 namespace rivamo {
 
-// The one-line status window of the layout detection: no title, no controls.
+// The one-line status window of the layout detection: no title, no controls. Its work runs
+// while it shows, so nothing would answer a close box: it has none.
 class Statusvenster : public QDialog {
  public:
+  // A window that is never drawn (its main window minimised) holds its work up no longer than
+  // this.
+  static constexpr int kWachtMs = 1000;
+
   explicit Statusvenster(std::string_view tekst, QWidget* ouder = nullptr);
-  // Shows the window and draws it at once, before the work it announces blocks the loop.
+  // Shows the window and returns once it has been drawn, before the work it announces blocks
+  // the loop.
   void ToonNu();
+
+ protected:
+  void paintEvent(QPaintEvent* gebeurtenis) override;
+
+ private:
+  bool getekend_ = false;
+  QEventLoop* wacht_ = nullptr;
 };
 
 }  // namespace rivamo

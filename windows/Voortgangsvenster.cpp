@@ -33,16 +33,27 @@ Voortgangsvenster::Voortgangsvenster(Pass& pass, const PassTeksten& teksten, Pla
 
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.setInterval(kTikMs);
-  connect(&timer_, &QTimer::timeout, this, [this] { Batch(); });
+  connect(&timer_, &QTimer::timeout, this, [this] {
+    if (getekend_ || ++tikkenOngetekend_ >= kTikkenOngetekend) {
+      Batch();
+    }
+  });
 }
 
 void Voortgangsvenster::Draai() {
   timer_.start();
-  // The first batch runs as soon as the window is up, not a tick later.
-  QTimer::singleShot(0, this, [this] { Batch(); });
   exec();
   if (fout_) {
     std::rethrow_exception(fout_);
+  }
+}
+
+void Voortgangsvenster::paintEvent(QPaintEvent* gebeurtenis) {
+  QDialog::paintEvent(gebeurtenis);
+  if (!getekend_) {
+    getekend_ = true;
+    // The first batch as soon as this picture is on the screen, not a tick later.
+    QTimer::singleShot(0, this, [this] { Batch(); });
   }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 
 class QLabel;
+class QPaintEvent;
 class QProgressBar;
 class QPushButton;
 
@@ -17,11 +18,15 @@ namespace rivamo {
 
 // The progress window of one pass. Its timer drives the pass: every tick runs as many records
 // as fit in a time budget, then the bar and the percentage are redrawn, so a big file is not
-// slowed by the timer and Cancel is seen between batches.
+// slowed by the timer and Cancel is seen between batches. The first batch waits until the window
+// has been drawn: a short pass would otherwise end before it ever shows more than its outline.
 class Voortgangsvenster : public QDialog {
  public:
   static constexpr int kTikMs = 100;
   static constexpr std::chrono::milliseconds kBudget{90};
+  // A window that is never drawn (its main window minimised) holds its pass up no longer than
+  // these ticks.
+  static constexpr int kTikkenOngetekend = 10;
 
   // `platform` shows the report of an input without records.
   Voortgangsvenster(Pass& pass, const PassTeksten& teksten, Platform& platform,
@@ -40,6 +45,9 @@ class Voortgangsvenster : public QDialog {
   // a batch end before the input does.
   std::uint64_t grootsteBatch = 0;
 
+ protected:
+  void paintEvent(QPaintEvent* gebeurtenis) override;
+
  private:
   void Batch();
   void Klaar();
@@ -50,6 +58,8 @@ class Voortgangsvenster : public QDialog {
   QProgressBar* balk_;
   QLabel* percentage_;
   QPushButton* annuleren_;
+  bool getekend_ = false;
+  int tikkenOngetekend_ = 0;
   bool begonnen_ = false;
   bool klaar_ = false;
   bool geannuleerd_ = false;

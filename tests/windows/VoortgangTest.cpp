@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QScreen>
+#include <set>
 #include <stdexcept>
 
 #include "Vensterhulp.h"
@@ -175,6 +177,68 @@ TEST(Voortgangsvenster, EmptyInputReportsNoRecords) {
   EXPECT_EQ(platform.berichten[0].Titel, "Geen records");
   EXPECT_EQ(platform.berichten[0].Tekst, "Er zijn geen records beschikbaar om te verwerken.");
   EXPECT_EQ(platform.berichten[1].Titel, "FOUT");
+}
+
+// Which objects have had a paint event while it lives.
+class Getekend : public QObject {
+ public:
+  Getekend() { QCoreApplication::instance()->installEventFilter(this); }
+  bool Is(const QObject* object) const { return objecten_.count(object) > 0; }
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* gebeurtenis) override {
+    if (gebeurtenis->type() == QEvent::Paint) {
+      objecten_.insert(object);
+    }
+    return false;
+  }
+
+ private:
+  std::set<const QObject*> objecten_;
+};
+
+// A pass of one record whose step runs `stap` first.
+struct EenRecord : Pass {
+  explicit EenRecord(std::function<void()> bijStap) : stap(std::move(bijStap)) {}
+  Stap Volgende() override {
+    if (gedaan == 1) {
+      return Stap::Einde;
+    }
+    stap();
+    gedaan = 1;
+    return Stap::Verder;
+  }
+  std::uint64_t Totaal() const override { return 1; }
+  std::uint64_t Gedaan() const override { return gedaan; }
+  std::function<void()> stap;
+  std::uint64_t gedaan = 0;
+};
+
+// Neither an empty outline while the work runs nor a window somewhere else on the screen.
+TEST(Voortgangsvenster, StageWindowsAreDrawnOverTheWindowBeneathBeforeTheirWorkStarts) {
+  // Off the screen's centre, where a window without a parent would open.
+  const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
+  QDialog onder;
+  onder.setGeometry(scherm.x(), scherm.y(), scherm.width() * 3 / 4, scherm.height() * 3 / 4);
+  // Modal while it shows, as the main window is.
+  onder.setModal(true);
+  onder.show();
+  ProefPlatform platform;
+  const Getekend getekend;
+  int gezien = 0;
+  const auto bijWerk = [&] {
+    QWidget* venster = QApplication::activeModalWidget();
+    ASSERT_NE(venster, &onder);
+    EXPECT_TRUE(getekend.Is(venster));
+    EXPECT_EQ(venster->parentWidget(), &onder);
+    const QPoint verschil = venster->frameGeometry().center() - onder.frameGeometry().center();
+    EXPECT_LE(verschil.manhattanLength(), 2) << verschil.x() << "," << verschil.y();
+    ++gezien;
+  };
+  EenRecord pass(bijWerk);
+  platform.DraaiPass(pass, {"Voortgang...", "0% Verwerkt", "Inlezen gpx", "&Annuleren"});
+  platform.ToonStatus("Bepalen GPX indeling", bijWerk);
+  EXPECT_EQ(gezien, 2);
 }
 
 TEST(Voortgangsvenster, WhatAStepThrowsIsThrownAfterTheWindowClosed) {

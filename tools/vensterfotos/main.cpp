@@ -1,0 +1,188 @@
+// Photographs every window of the program in Dutch and in English, to look them over:
+//
+//   QT_QPA_PLATFORM=offscreen [QT_SCALE_FACTOR=2] rivamo_vensterfotos <output folder>
+//
+// Each window is drawn under a plain title bar as wide as the window, so that a caption that
+// would not fit shows cut. The windows run in a temporary folder: a settings file they write
+// stays there.
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+
+#include "engine/Glo.h"
+#include "engine/stages/Fase.h"
+#include "engine/stores/Stores.h"
+#include "platform/Teksten.h"
+#include "shell/Ini.h"
+#include "windows/About.h"
+#include "windows/Berichtvenster.h"
+#include "windows/DesktopPlatform.h"
+#include "windows/GeefNaam.h"
+#include "windows/HoofdScherm.h"
+#include "windows/KiesTaal.h"
+#include "windows/Statusvenster.h"
+#include "windows/Voortgangsvenster.h"
+#include "windows/frmHelpEN.h"
+#include "windows/frmHelpNL.h"
+#include "windows/frmInstellingen.h"
+#include "windows/frmOpties.h"
+
+namespace rivamo {
+namespace {
+
+const char* const kMap = "/home/gebruiker/routes";
+
+// A pass that goes on for as long as it is asked to.
+struct Pass40 : Pass {
+  Stap Volgende() override {
+    ++gedaan;
+    return Stap::Verder;
+  }
+  std::uint64_t Totaal() const override { return 100; }
+  std::uint64_t Gedaan() const override { return gedaan; }
+  std::uint64_t gedaan = 0;
+};
+
+class Fotograaf {
+ public:
+  explicit Fotograaf(const QDir& uit) : uit_(uit) {}
+  bool goed = true;
+
+  // The window under a title bar with room for an icon and three buttons, as TitelBreedte
+  // reckons a desktop draws it.
+  void Foto(QWidget& venster, const std::string& taal, const QString& naam) {
+    venster.show();
+    QApplication::processEvents();
+    const QPixmap inhoud = venster.grab();
+    const int balk = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    QPixmap foto(inhoud.size() + QSize(0, balk) * inhoud.devicePixelRatio());
+    foto.setDevicePixelRatio(inhoud.devicePixelRatio());
+    foto.fill(QColor(10, 36, 106));
+    QPainter verf(&foto);
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    verf.setFont(font);
+    verf.setPen(Qt::white);
+    const int breedte = venster.width();
+    verf.drawRect(balk / 4, balk / 4, balk / 2, balk / 2);
+    for (int i = 1; i <= 3; ++i) {
+      verf.drawRect(breedte - i * balk + balk / 4, balk / 4, balk / 2, balk / 2);
+    }
+    const QRect titel(balk + balk / 2, 0, breedte - 4 * balk - balk, balk);
+    verf.drawText(
+        titel, Qt::AlignLeft | Qt::AlignVCenter,
+        QFontMetrics(font).elidedText(venster.windowTitle(), Qt::ElideRight, titel.width()));
+    verf.drawPixmap(0, balk, inhoud);
+    verf.end();
+    const QString pad = uit_.filePath(QString::fromStdString(taal) + "-" + naam + ".png");
+    if (!foto.save(pad, "PNG")) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(pad));
+      goed = false;
+    }
+    venster.hide();
+  }
+
+ private:
+  QDir uit_;
+};
+
+void FotografeerAlles(Fotograaf& f, const std::string& taal, const QString& werkmap) {
+  Glo glo;
+  glo.Taal = taal;
+  glo.ProgrammaNaam = "TAVO Killer";
+  glo.LaatsteMap = kMap;
+  glo.AfwijkendeDir = 1;
+  glo.LocatieNieuwBestand = std::string(kMap) + "/omgezet";
+  glo.Import = std::string(kMap) + "/Ardennen.gpx";
+  glo.Export = std::string(kMap) + "/Ardennen Rivamoged.gpx";
+  Stores stores;
+  stores.WerkBestand = QDir(werkmap).filePath("Rivamo.tmp").toStdString();
+  for (const char* naam : {"/Ardennen.gpx", "/Eifel.gpx", "/Vogezen met een lange naam.gpx"}) {
+    stores.extraBestanden.Voegtoe(kMap + std::string(naam));
+  }
+  DesktopPlatform platform;
+  const Ini ini("Rivamo.INI", werkmap.toStdString());
+  for (const std::uint8_t pagina : {1, 2}) {
+    glo.AantalBestanden = pagina;
+    HoofdScherm venster(glo, stores, platform, ini);
+    f.Foto(venster, taal, QString("hoofdscherm-%1").arg(pagina));
+  }
+
+  frmInstellingen instellingen(glo, platform);
+  f.Foto(instellingen, taal, "instellingen");
+  KiesTaal kiesTaal;
+  f.Foto(kiesTaal, taal, "kiestaal");
+  GeefNaam geefNaam(taal);
+  geefNaam.findChild<QLineEdit*>("?LOC:NAAM")->setText("Ardennen");
+  f.Foto(geefNaam, taal, "geefnaam");
+  frmOpties opties(taal);
+  f.Foto(opties, taal, "opties");
+  About over(taal);
+  f.Foto(over, taal, "about");
+
+  std::unique_ptr<HelpVenster> help;
+  if (taal == "EN") {
+    help = std::make_unique<frmHelpEN>(taal);
+  } else {
+    help = std::make_unique<frmHelpNL>(taal);
+  }
+  for (int pagina = 1; pagina <= 6; ++pagina) {
+    help->findChild<QStackedWidget*>("?SHEET1")->setCurrentIndex(pagina - 1);
+    f.Foto(*help, taal, QString("help-%1").arg(pagina));
+  }
+
+  glo.AantalBestanden = 2;
+  glo.BestandNr = 2;
+  glo.BestandenTotaal = 3;
+  Pass40 pass;
+  Voortgangsvenster voortgang(pass, TekstenVoor(glo, Fase::BepalenWayPoint), platform);
+  voortgang.grootsteBatch = 40;
+  f.Foto(voortgang, taal, "voortgang");
+  Statusvenster status(Stap1Tekst(glo));
+  f.Foto(status, taal, "status");
+
+  const std::string pad = glo.Import;
+  const IngevuldeTekst bestand = Ingevuld(teksten::kBestandRegel, {pad});
+  const std::vector<std::pair<const char*, std::optional<Bericht>>> berichten = {
+      {"niets-te-doen", BerichtIn(taal, teksten::kNietsTeDoen)},
+      {"bestaat-al", BerichtIn(taal, teksten::kBestandBestaatAl, pad)},
+      {"al-geselecteerd", BerichtIn(taal, teksten::kAlGeselecteerd, pad)},
+      {"extensie", BerichtIn(taal, teksten::kExtensieOnjuist)},
+      {"mislukt", BerichtIn(taal, teksten::kMisluktVenster, {}, bestand)},
+      {"geannuleerd", BerichtIn(taal, teksten::kGeannuleerd, pad)},
+  };
+  for (const auto& [naam, bericht] : berichten) {
+    const std::unique_ptr<QMessageBox> box = MaakBericht(*bericht);
+    f.Foto(*box, taal, QString("bericht-") + naam);
+  }
+}
+
+}  // namespace
+}  // namespace rivamo
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const QStringList woorden = QCoreApplication::arguments();
+  if (woorden.size() != 2) {
+    std::fprintf(stderr, "use: rivamo_vensterfotos <output folder>\n");
+    return 2;
+  }
+  const QDir uit(QDir(woorden[1]).absolutePath());
+  QTemporaryDir werkmap;
+  if (!uit.mkpath(".") || !werkmap.isValid() || !QDir::setCurrent(werkmap.path())) {
+    std::fprintf(stderr, "cannot make %s or a temporary folder\n", qPrintable(woorden[1]));
+    return 1;
+  }
+  rivamo::Fotograaf fotograaf(uit);
+  for (const std::string taal : {"NL", "EN"}) {
+    rivamo::FotografeerAlles(fotograaf, taal, werkmap.path());
+  }
+  return fotograaf.goed ? 0 : 1;
+}
