@@ -182,8 +182,8 @@ void HoofdScherm::BouwKeuzes(Opbouw& opbouw, Knoppen& knoppen) {
   knoppen.sluiten = opbouw.Plaats(Knop(pictogram::kSluiten, this), "?CLOSE", 96, 169, 75, 25);
   knoppen.help = opbouw.Plaats(Knop(pictogram::kHelp, this), "?HELP", 175, 169, 75, 25);
   versie_ = opbouw.Plaats(new QLabel(this), "?VERSIE", 189, 197, 68, 10);
-  opbouw.Plaats(new Regio(this, QColor(), "Over...", [this] { Over(); }), "?REGION1", 211, 196, 51,
-                10);
+  over_ = opbouw.Plaats(new Regio(this, QColor(), "Over...", [this] { Over(); }), "?REGION1", 211,
+                        196, 51, 10);
 }
 
 // What the last run did, its new file's folder a click away.
@@ -207,7 +207,8 @@ void HoofdScherm::ZetTabVolgorde(const Knoppen& knoppen) {
   const std::vector<QWidget*> volgorde = {
       eenBestand_,       meerBestanden_,       import_,         lookup_,      lijst_,
       knoppen.toevoegen, knoppen.verwijderen,  knoppen.alles,   trackUit_,    beideRoutes_,
-      knoppen.start,     knoppen.instellingen, knoppen.sluiten, knoppen.help, mapOpenen_,
+      knoppen.start,     knoppen.instellingen, knoppen.sluiten, knoppen.help, over_,
+      mapOpenen_,
   };
   for (std::size_t i = 1; i < volgorde.size(); ++i) {
     setTabOrder(volgorde[i - 1], volgorde[i]);

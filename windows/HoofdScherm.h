@@ -116,6 +116,7 @@ class HoofdScherm : public QDialog {
   QCheckBox* trackUit_;
   QCheckBox* beideRoutes_;
   QLabel* versie_;
+  QWidget* over_;
   QLabel* uitkomst_;
   QPushButton* mapOpenen_;
   std::vector<Gedaan> laatsteRun_;

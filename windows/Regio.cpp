@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include "windows/Pictogrammen.h"
 
@@ -15,14 +17,21 @@ Regio::Regio(QWidget* ouder, const QColor& kader, const QString& tooltip,
   }
   if (klik_) {
     setCursor(HandCursor());
+    setFocusPolicy(Qt::TabFocus);
   }
 }
 
 void Regio::paintEvent(QPaintEvent* /*gebeurtenis*/) {
+  QPainter verf(this);
   if (kader_.isValid()) {
-    QPainter verf(this);
     verf.setPen(kader_);
     verf.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &verf, this);
   }
 }
 
@@ -34,6 +43,17 @@ void Regio::mousePressEvent(QMouseEvent* gebeurtenis) {
   } else {
     QWidget::mousePressEvent(gebeurtenis);
   }
+}
+
+void Regio::keyPressEvent(QKeyEvent* gebeurtenis) {
+  const int toets = gebeurtenis->key();
+  if (klik_ && gebeurtenis->modifiers() == Qt::NoModifier &&
+      (toets == Qt::Key_Space || toets == Qt::Key_Return || toets == Qt::Key_Enter)) {
+    gebeurtenis->accept();
+    klik_();
+    return;
+  }
+  QWidget::keyPressEvent(gebeurtenis);
 }
 
 void Regio::mouseReleaseEvent(QMouseEvent* gebeurtenis) {

@@ -7,8 +7,8 @@
 namespace rivamo {
 
 // A region over a window: a rectangle with an optional coloured frame, optionally clickable
-// (then with the hand cursor) and with a tooltip when it has one. It lets the picture under it
-// show through.
+// (then with the hand cursor, and reached with Tab and pressed with Space or Enter as a button
+// is) and with a tooltip when it has one. It lets the picture under it show through.
 class Regio : public QWidget {
  public:
   // `kader` invalid: no frame. `klik` empty: the region is not clickable.
@@ -18,6 +18,7 @@ class Regio : public QWidget {
   void paintEvent(QPaintEvent* gebeurtenis) override;
   void mousePressEvent(QMouseEvent* gebeurtenis) override;
   void mouseReleaseEvent(QMouseEvent* gebeurtenis) override;
+  void keyPressEvent(QKeyEvent* gebeurtenis) override;
 
  private:
   QColor kader_;

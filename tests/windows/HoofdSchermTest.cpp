@@ -293,7 +293,8 @@ TEST_F(HoofdSchermTest, TabGoesRoundEveryControlOfThePage) {
     return namen;
   };
   const std::vector<std::string> knoppen = {"?GLO:TRACKUIT", "?GLO:BEIDEROUTES", "?START",
-                                            "?INSTELLINGEN", "?CLOSE",           "?HELP"};
+                                            "?INSTELLINGEN", "?CLOSE",           "?HELP",
+                                            "?REGION1"};
   struct Geval {
     std::uint8_t pagina;
     std::vector<std::string> pagina_;
@@ -316,6 +317,18 @@ TEST_F(HoofdSchermTest, TabGoesRoundEveryControlOfThePage) {
     const std::vector<std::string> terug(heen.rbegin(), heen.rend());
     EXPECT_EQ(rondgang(venster.get(), Qt::Key_Backtab), terug) << int{geval.pagina};
   }
+
+  // The version text's region is pressed as a button is.
+  auto venster = Open();
+  ASSERT_TRUE(Actief(*venster));
+  Kind(venster.get(), "?REGION1")->setFocus();
+  std::string geopend;
+  BijModaal([&geopend](QWidget* over) {
+    geopend = over->windowTitle().toStdString();
+    over->close();
+  });
+  QTest::keyClick(Kind(venster.get(), "?REGION1"), Qt::Key_Return);
+  EXPECT_EQ(geopend, "Over...");
 }
 
 // After a run the window says what became of the files, the keyboard works where it was, and

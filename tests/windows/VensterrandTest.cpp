@@ -161,6 +161,8 @@ TEST(Vensterrand, TheToolkitsOwnWordsAreInTheProgramsLanguage) {
   const std::string engels = "Look in:|&Open";
   const std::string nederlands = "Zoeken in:|&Openen";
   const char* zonder = "Qt's Dutch words come with Debian's qt6-translations-l10n";
+  // Any window made before may have set them.
+  ZetToolkitTaal("EN");
   ASSERT_EQ(Bestandsdialoog(), engels);
   ZetToolkitTaal("NL");
   EXPECT_EQ(Bestandsdialoog(), nederlands) << zonder;
