@@ -342,6 +342,12 @@ void HoofdScherm::ToonVelden() {
   export_->setPlainText(QTekst(glo_.Export));
 }
 
+void HoofdScherm::ToonUitkomst(std::vector<Gedaan> run, bool lijst) {
+  laatsteRun_ = std::move(run);
+  laatsteRunLijst_ = lijst;
+  ToonVerslag();
+}
+
 // The last run's report in the window's language; a line too long for the strip loses its
 // middle, the tooltip has every file whole.
 void HoofdScherm::ToonVerslag() {
@@ -449,16 +455,14 @@ void HoofdScherm::AllesVerwijderen() {
 void HoofdScherm::Start() {
   NeemOver();
   QWidget* focus = QApplication::focusWidget();
-  laatsteRunLijst_ = glo_.AantalBestanden == 2;
-  if (laatsteRunLijst_) {
-    laatsteRun_ = ConverteerLijst(glo_, stores_, platform_);
+  if (glo_.AantalBestanden == 2) {
+    ToonUitkomst(ConverteerLijst(glo_, stores_, platform_), true);
   } else {
     const std::string bron = glo_.Import;
     const std::string nieuw = glo_.Export;
-    laatsteRun_ = {{bron, nieuw, Converteren(glo_, stores_, platform_, Vorm::Venster)}};
+    ToonUitkomst({{bron, nieuw, Converteren(glo_, stores_, platform_, Vorm::Venster)}}, false);
   }
   ToonVelden();
-  ToonVerslag();
   TerugNaarVenster(focus);
 }
 

@@ -41,6 +41,10 @@ class HoofdScherm : public QDialog {
   // itself then, and the caller throws it again.
   std::exception_ptr Fout() const { return fout_; }
 
+  // Says in the strip below the controls what became of the files of a run (`lijst`: a list
+  // run), in the window's language, now and after a change of language.
+  void ToonUitkomst(std::vector<Gedaan> run, bool lijst);
+
   // Opens a folder in the desktop's file manager; tests put their own in its place.
   std::function<void(const std::string&)> openMap;
 

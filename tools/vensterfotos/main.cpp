@@ -109,9 +109,22 @@ void FotografeerAlles(Fotograaf& f, const std::string& taal, const QString& werk
   }
   DesktopPlatform platform;
   const Ini ini("Rivamo.INI", werkmap.toStdString());
+  // Each page as it is after a run: one file converted, a list with one file that failed.
+  const auto gedaan = [](const char* naam, Uitkomst uitkomst) {
+    return Gedaan{kMap + std::string("/") + naam + ".gpx",
+                  kMap + std::string("/omgezet/") + naam + " Rivamoged.gpx", uitkomst};
+  };
   for (const std::uint8_t pagina : {1, 2}) {
     glo.AantalBestanden = pagina;
     HoofdScherm venster(glo, stores, platform, ini);
+    if (pagina == 1) {
+      venster.ToonUitkomst({gedaan("Ardennen", Uitkomst::Geconverteerd)}, false);
+    } else {
+      venster.ToonUitkomst(
+          {gedaan("Ardennen", Uitkomst::Geconverteerd), gedaan("Eifel", Uitkomst::Mislukt),
+           gedaan("Vogezen met een lange naam", Uitkomst::Geconverteerd)},
+          true);
+    }
     f.Foto(venster, taal, QString("hoofdscherm-%1").arg(pagina));
   }
 
