@@ -52,7 +52,16 @@ TEST(Lijstconversie, EveryFileOfTheList) {
     std::string laatsteRegel;            // of the last progress window
     std::string verslag;                 // heading|line of the report; "@": the test's folder
   };
+  const std::string lang(160, 'x');  // with the folders, a path far over 149 characters
   const std::vector<Geval> gevallen = {
+      {"ALongPathIsConvertedWhole",
+       {"a/" + lang + ".gpx"},
+       0,
+       "/ergens",
+       {"a/" + lang + " Rivamoged.gpx"},
+       {},
+       "Aanmaken bestand (bestand 1 van 1)",
+       "1 van 1 bestanden geconverteerd|@/a"},
       {"AnEmptyListIsToldSo", {}, 0, "/ergens", {}, {"Niets te doen..."}, "", "|"},
       {"EachBesideItsSourceWhereverTheLastFileWasChosen",
        {"a/x.gpx", "b/y.gpx"},
