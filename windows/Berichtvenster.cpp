@@ -37,6 +37,34 @@ QMessageBox::Icon QtIcoon(Pictogram icoon) {
 // screen before it breaks the lines.
 constexpr int kBreedsteRegel = 500;
 
+// A word wider than `breedte` (a long path) would be cut where the box ends, for a box breaks
+// its lines at blanks only: it is broken where it fits, after a folder separator when it can.
+QString BreekLangeWoorden(const QString& tekst, const QFontMetrics& maat, int breedte) {
+  QStringList regels;
+  for (const QString& regel : tekst.split('\n')) {
+    QStringList woorden;
+    for (QString woord : regel.split(' ')) {
+      QString gebroken;
+      while (maat.horizontalAdvance(woord) > breedte) {
+        int past = 1;
+        while (past < woord.size() && maat.horizontalAdvance(woord.left(past + 1)) <= breedte) {
+          ++past;
+        }
+        const int scheiding =
+            std::max(woord.lastIndexOf('/', past - 1), woord.lastIndexOf('\\', past - 1));
+        if (scheiding > 0) {
+          past = scheiding + 1;
+        }
+        gebroken += woord.left(past) + '\n';
+        woord.remove(0, past);
+      }
+      woorden.push_back(gebroken + woord);
+    }
+    regels.push_back(woorden.join(' '));
+  }
+  return regels.join('\n');
+}
+
 }  // namespace
 
 int TitelBreedte(const QString& titel) {
@@ -77,9 +105,10 @@ std::unique_ptr<QMessageBox> MaakBericht(const Bericht& bericht, QWidget* ouder)
   // lines itself: a line that fits three quarters of the screen stays whole.
   if (auto* tekst = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
     const QScreen* scherm = ouder != nullptr ? ouder->screen() : QGuiApplication::primaryScreen();
+    const int grens = std::min(kBreedsteRegel, scherm->availableGeometry().width() * 3 / 4);
+    tekst->setText(BreekLangeWoorden(tekst->text(), tekst->fontMetrics(), grens));
     tekst->setWordWrap(false);
-    tekst->setMinimumWidth(std::min(
-        {tekst->sizeHint().width(), kBreedsteRegel, scherm->availableGeometry().width() * 3 / 4}));
+    tekst->setMinimumWidth(std::min(tekst->sizeHint().width(), grens));
   }
   return box;
 }

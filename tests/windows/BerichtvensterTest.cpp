@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "Vensterhulp.h"
@@ -21,6 +22,23 @@ TEST(Berichtvenster, CaptionIconButtonsAndLineBreaks) {
   EXPECT_EQ(box->findChild<QPushButton*>("knop2")->text(), "&No");
   EXPECT_EQ(box->defaultButton(), box->findChild<QPushButton*>("knop2"));
   EXPECT_EQ(MaakBericht({"FOUT", "x", Pictogram::Geen, "&OK", 1})->icon(), QMessageBox::NoIcon);
+}
+
+// A path longer than a line is broken, after a folder where it can, and shown whole.
+TEST(Berichtvenster, ALongPathIsShownWhole) {
+  const std::string pad = "/routes/" + std::string(150, 'a') + "/" + std::string(200, 'b') + ".gpx";
+  const auto box = MaakBericht({"FOUT", "De conversie is niet gelukt.||Bestand: " + pad});
+  box->show();
+  const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text().remove('\n').toStdString(),
+            "De conversie is niet gelukt.Bestand: " + pad);
+  EXPECT_TRUE(label->text().contains("/\n" + QString(10, 'b')));
+  for (const QString& regel : label->text().split('\n')) {
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(regel), label->contentsRect().width())
+        << regel.toStdString();
+  }
+  EXPECT_TRUE(box->rect().contains(label->geometry()));
 }
 
 TEST(Berichtvenster, ReturnsTheNumberOfTheButtonPressed) {
