@@ -2,17 +2,12 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
-#include <QShowEvent>
 #include <QStackedWidget>
-#include <QStyle>
-#include <QWindow>
-#include <algorithm>
 
 #include "windows/About.h"
 #include "windows/Pictogrammen.h"
 #include "windows/Regio.h"
+#include "windows/Schermpassing.h"
 #include "windows/Vensteropbouw.h"
 
 namespace rivamo {
@@ -75,7 +70,6 @@ QColor Kleur(HelpKader kader) {
 HelpVenster::HelpVenster(const HelpInhoud& inhoud, const std::string& taal, QWidget* ouder)
     : QDialog(ouder, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), taal_(taal) {
   Opbouw o(this, 333, inhoud.hoogte);
-  ontwerp_ = size();
   setWindowTitle("Help");
   // The panel with the pages scrolls as one, in the window's top left corner.
   auto* boven = new QWidget;
@@ -83,11 +77,7 @@ HelpVenster::HelpVenster(const HelpInhoud& inhoud, const std::string& taal, QWid
   boven->setFixedSize(width(), o.Eenheden().Y(kBladHoogte));
   o.Paneel(boven, "?PANEL1", 3, 3, 327, 307, kRandPaneel);
   sheet_ = o.Plaats(new QStackedWidget(boven), "?SHEET1", kSheetX, kSheetY, 319, 302);
-  blad_ = new QScrollArea(this);
-  blad_->setFrameShape(QFrame::NoFrame);
-  KleurAchtergrond(blad_->viewport(), kAchtergrond);
-  blad_->setWidget(boven);
-  blad_->setGeometry(0, 0, width(), boven->height());
+  auto* passing = new Schermpassing(this, boven);
   KleurAchtergrond(sheet_, kAchtergrond);
   std::vector<QWidget*> paginas;
   for (int i = 1; i <= kPaginas; ++i) {
@@ -117,59 +107,18 @@ HelpVenster::HelpVenster(const HelpInhoud& inhoud, const std::string& taal, QWid
     regio->raise();
   }
 
-  over_ = o.Plaats(new QPushButton(Icoon(pictogram::kOver), inhoud.over, this), "?ABOUT", 7, 313,
-                   75, 25);
-  sluiten_ = o.Plaats(new QPushButton(Icoon(pictogram::kAnnuleren), inhoud.sluiten, this), "?CLOSE",
-                      251, 313, 75, 25);
-  overPlek_ = over_->pos();
-  sluitenPlek_ = sluiten_->pos();
+  auto* over = o.Plaats(new QPushButton(Icoon(pictogram::kOver), inhoud.over, this), "?ABOUT", 7,
+                        313, 75, 25);
+  auto* sluiten = o.Plaats(new QPushButton(Icoon(pictogram::kAnnuleren), inhoud.sluiten, this),
+                           "?CLOSE", 251, 313, 75, 25);
+  passing->Onder(over, Qt::AlignLeft);
+  passing->Onder(sluiten, Qt::AlignRight);
   // Enter closes help, as its focused button would say; About only when it has the focus.
-  over_->setAutoDefault(false);
-  sluiten_->setDefault(true);
-  connect(over_, &QPushButton::clicked, this, [this] { Over(); });
-  connect(sluiten_, &QPushButton::clicked, this, &QDialog::accept);
+  over->setAutoDefault(false);
+  sluiten->setDefault(true);
+  connect(over, &QPushButton::clicked, this, [this] { Over(); });
+  connect(sluiten, &QPushButton::clicked, this, &QDialog::accept);
   ToonPagina(1);
-}
-
-void HelpVenster::showEvent(QShowEvent* gebeurtenis) {
-  if (!gebeurtenis->spontaneous()) {
-    PasInScherm();
-  }
-  // Placed on the screen at the size it has now.
-  QDialog::showEvent(gebeurtenis);
-}
-
-// The window's own size when the screen has room for it, with its frame; else what the screen
-// has, with room for the pages' scroll bar. The window manager's frame is known only once the
-// window has been shown; until then the style's title bar and frame stand in for it.
-void HelpVenster::PasInScherm() {
-  const int kader = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-  QMargins rand(kader, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + kader,
-                kader, kader);
-  if (windowHandle() != nullptr) {
-    const QMargins echt = windowHandle()->frameMargins();
-    rand = QMargins(std::max(rand.left(), echt.left()), std::max(rand.top(), echt.top()),
-                    std::max(rand.right(), echt.right()), std::max(rand.bottom(), echt.bottom()));
-  }
-  const QSize ruimte = screen()->availableGeometry().size().shrunkBy(rand);
-  const int balk = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, blad_);
-  const bool hoog = ontwerp_.height() > ruimte.height();
-  const bool breed = ontwerp_.width() + (hoog ? balk : 0) > ruimte.width();
-  setFixedSize(std::min(ontwerp_.width() + (hoog ? balk : 0), ruimte.width()),
-               std::min(ontwerp_.height() + (breed ? balk : 0), ruimte.height()));
-  blad_->setVerticalScrollBarPolicy(hoog ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  blad_->setHorizontalScrollBarPolicy(breed ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  // Pages that scroll scroll with the keyboard too.
-  blad_->setFocusPolicy(hoog || breed ? Qt::StrongFocus : Qt::NoFocus);
-}
-
-// The pages take what the window has above the buttons; the buttons keep to its bottom corners.
-void HelpVenster::resizeEvent(QResizeEvent* gebeurtenis) {
-  QDialog::resizeEvent(gebeurtenis);
-  const QSize meer = size() - ontwerp_;
-  blad_->resize(width(), std::max(0, blad_->widget()->height() + meer.height()));
-  over_->move(overPlek_ + QPoint(0, meer.height()));
-  sluiten_->move(sluitenPlek_ + QPoint(meer.width(), meer.height()));
 }
 
 int HelpVenster::Pagina() const {

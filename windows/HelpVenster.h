@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-class QPushButton;
-class QScrollArea;
 class QStackedWidget;
 
 namespace rivamo {
@@ -65,22 +63,12 @@ class HelpVenster : public QDialog {
   // The page in front, from 1.
   int Pagina() const;
 
- protected:
-  void showEvent(QShowEvent* gebeurtenis) override;
-  void resizeEvent(QResizeEvent* gebeurtenis) override;
-
  private:
   void ToonPagina(int pagina);
   void Over();
-  void PasInScherm();
 
   std::string taal_;
-  QSize ontwerp_;  // the window's own size, in pixels
-  QScrollArea* blad_ = nullptr;
   QStackedWidget* sheet_ = nullptr;
-  QPushButton* over_ = nullptr;
-  QPushButton* sluiten_ = nullptr;
-  QPoint overPlek_, sluitenPlek_;  // where the buttons lie in a window of its own size
 };
 
 }  // namespace rivamo

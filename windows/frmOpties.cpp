@@ -5,11 +5,15 @@
 
 #include "platform/Teksten.h"
 #include "windows/Pictogrammen.h"
+#include "windows/Schermpassing.h"
 #include "windows/Vensteropbouw.h"
 
 namespace rivamo {
 
 namespace {
+
+// The panels end above this, the close button begins below it.
+constexpr int kBladHoogte = 141;
 
 // Where each text of the options window goes and how it looks.
 struct Plek {
@@ -47,10 +51,14 @@ frmOpties::frmOpties(const std::string& taal, QWidget* ouder)
   setObjectName("frmOpties");
   Opbouw o(this, 367, 176);
   setWindowTitle(QTekst(VensterTekst(taal, teksten::kOptiesTitel)));
-  o.Paneel(this, "?PANEL1", 3, 3, 361, 136, kRandPaneel);
-  o.Paneel(this, "?PANEL2", 7, 7, 354, 129, kAchtergrond);
+  // The panels and their texts scroll as one, in the window's top left corner.
+  auto* boven = new QWidget;
+  KleurAchtergrond(boven, kAchtergrond);
+  boven->setFixedSize(width(), o.Eenheden().Y(kBladHoogte));
+  o.Paneel(boven, "?PANEL1", 3, 3, 361, 136, kRandPaneel);
+  o.Paneel(boven, "?PANEL2", 7, 7, 354, 129, kAchtergrond);
   for (const Plek& p : Plekken()) {
-    auto* label = new QLabel(this);
+    auto* label = new QLabel(boven);
     QFont font = VensterFont();
     if (p.punten > 0) {
       font.setPointSize(p.punten);
@@ -62,8 +70,10 @@ frmOpties::frmOpties(const std::string& taal, QWidget* ouder)
     label->setPalette(palet);
     o.Plaats(label, p.naam, p.x, p.y);
   }
+  auto* passing = new Schermpassing(this, boven);
   auto* sluiten =
       o.Plaats(new QPushButton(Icoon(pictogram::kOk), "", this), "?CLOSE", 145, 144, 75, 25);
+  passing->Onder(sluiten, Qt::AlignHCenter);
   sluiten->setDefault(true);
   connect(sluiten, &QPushButton::clicked, this, &QDialog::accept);
 

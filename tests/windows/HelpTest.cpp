@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <algorithm>
 #include <map>
@@ -17,6 +20,7 @@
 #include "windows/About.h"
 #include "windows/HoofdScherm.h"
 #include "windows/Pictogrammen.h"
+#include "windows/Schermpassing.h"
 #include "windows/Vensteropbouw.h"
 #include "windows/frmHelpEN.h"
 #include "windows/frmHelpNL.h"
@@ -337,41 +341,74 @@ TEST(Help, EnterCloses) {
   }
 }
 
-// The help window fits the screen, frame and all, and its buttons lie wholly in view: at its own
-// size when the screen has room for it; else as large as the screen lets it be, its pages
-// scrolling from their heading down to their last line. Run also at a scale of 2 on a 1280 x 1024
-// screen (tests/windows/CMakeLists.txt).
+// A window of its own size `eigen` as its screen lets it be: frame and all on the screen, its
+// buttons wholly in view below what scrolls. When the screen has room for it: at its own size,
+// all of what may scroll shown at once. Else what does not fit scrolls, with the keyboard too: a
+// scroll bar on each side it does not fit, reaching its far edge, and none on the others.
+void KeurSchermpassing(QWidget& venster, const QSize& eigen,
+                       const std::vector<const char*>& knoppen, const std::string& waar) {
+  QApplication::processEvents();
+  const QRect vrij = venster.screen()->availableGeometry();
+  const QRect buiten = venster.frameGeometry();
+  EXPECT_TRUE(vrij.contains(buiten)) << waar << " " << Maat(buiten) << " on " << Maat(vrij);
+  auto* blad = venster.findChild<QScrollArea*>();
+  ASSERT_NE(blad, nullptr) << waar;
+  for (const char* naam : knoppen) {
+    const QWidget* knop = Kind(&venster, naam);
+    EXPECT_TRUE(vrij.contains(QRect(knop->mapToGlobal(QPoint(0, 0)), knop->size())))
+        << waar << naam;
+    EXPECT_EQ(knop->visibleRegion(), QRegion(knop->rect())) << waar << naam;
+    EXPECT_GT(knop->y(), blad->geometry().bottom()) << waar << naam;
+  }
+
+  const QMargins kader(venster.x() - buiten.x(), venster.y() - buiten.y(),
+                       buiten.right() - venster.geometry().right(),
+                       buiten.bottom() - venster.geometry().bottom());
+  const QSize nodig = eigen.grownBy(kader);
+  const QSize inhoud = blad->widget()->size();
+  const QSize zicht = blad->viewport()->size();
+  if (nodig.width() <= vrij.width() && nodig.height() <= vrij.height()) {
+    EXPECT_EQ(venster.size(), eigen) << waar;
+    EXPECT_EQ(zicht, inhoud) << waar;
+  }
+  struct Kant {
+    QScrollBar* balk;
+    int inhoud, zicht;
+    Qt::Key toets;
+  };
+  bool scrollt = false;
+  for (const Kant& k :
+       {Kant{blad->verticalScrollBar(), inhoud.height(), zicht.height(), Qt::Key_Down},
+        Kant{blad->horizontalScrollBar(), inhoud.width(), zicht.width(), Qt::Key_Right}}) {
+    const bool past = k.inhoud <= k.zicht;
+    EXPECT_EQ(k.balk->isVisible(), !past) << waar << " " << k.inhoud << " in " << k.zicht;
+    if (!past) {
+      scrollt = true;
+      EXPECT_EQ(k.balk->maximum(), k.inhoud - k.zicht) << waar;
+      k.balk->setValue(0);
+      QTest::keyClick(blad, k.toets);
+      EXPECT_GT(k.balk->value(), 0) << waar;
+      k.balk->setValue(0);
+    }
+  }
+  EXPECT_EQ(blad->focusPolicy(), scrollt ? Qt::StrongFocus : Qt::NoFocus) << waar;
+}
+
+// The help window fits the screen (a 1280 x 1024 one at a scale of 2 too) and its pages scroll
+// from their heading down to their last line. Run also at a scale of 2 on a 1280 x 1024 screen
+// (tests/windows/CMakeLists.txt).
 TEST(Help, FitsTheScreenWithItsButtonsInView) {
   const Dialoogeenheden e(VensterFont());
   for (const std::string taal : {"NL", "EN"}) {
     auto venster = Help(taal);
-    QApplication::processEvents();
-    const QRect vrij = venster->screen()->availableGeometry();
+    KeurSchermpassing(*venster, QSize(e.X(333), e.Y(taal == "NL" ? 342 : 341)),
+                      {"?ABOUT", "?CLOSE"}, taal);
     const QRect buiten = venster->frameGeometry();
-    EXPECT_TRUE(vrij.contains(buiten)) << taal << " " << Maat(buiten) << " on " << Maat(vrij);
     EXPECT_LE(buiten.width() * venster->devicePixelRatio(), 1280) << taal;
     EXPECT_LE(buiten.height() * venster->devicePixelRatio(), 1024) << taal;
-    for (const char* naam : {"?ABOUT", "?CLOSE"}) {
-      const QWidget* knop = Kind(venster.get(), naam);
-      EXPECT_TRUE(vrij.contains(QRect(knop->mapToGlobal(QPoint(0, 0)), knop->size())))
-          << taal << naam;
-      EXPECT_EQ(knop->visibleRegion(), QRegion(knop->rect())) << taal << naam;
-    }
 
-    const QSize eigen(e.X(333), e.Y(taal == "NL" ? 342 : 341));
-    const QMargins kader(venster->x() - buiten.x(), venster->y() - buiten.y(),
-                         buiten.right() - venster->geometry().right(),
-                         buiten.bottom() - venster->geometry().bottom());
-    const auto* blad = venster->findChild<QScrollArea*>();
-    ASSERT_NE(blad, nullptr);
-    const QSize nodig = eigen.grownBy(kader);
-    if (nodig.width() <= vrij.width() && nodig.height() <= vrij.height()) {
-      EXPECT_EQ(venster->size(), eigen) << taal;
-      EXPECT_FALSE(blad->verticalScrollBar()->isVisible()) << taal;
-      EXPECT_FALSE(blad->horizontalScrollBar()->isVisible()) << taal;
-      continue;
-    }
     // Each page's heading in view at the top, its link at the bottom.
+    const auto* blad = venster->findChild<QScrollArea*>();
     for (int pagina = 1; pagina <= 6; ++pagina) {
       ToonPagina(*venster, pagina);
       for (const QLabel* label : venster->findChildren<QLabel*>()) {
@@ -386,6 +423,39 @@ TEST(Help, FitsTheScreenWithItsButtonsInView) {
             << Maat(blad->viewport()->rect());
       }
     }
+  }
+}
+
+// Any window of a fixed size, larger than the screen on one side, on the other or on both, or only
+// too tall once the scroll bar across takes its room.
+TEST(Schermpassing, ScrollsWhatTheScreenHasNoRoomFor) {
+  const QRect vrij = QApplication::primaryScreen()->availableGeometry();
+  const QStyle* stijl = QApplication::style();
+  const int rand = stijl->pixelMetric(QStyle::PM_TitleBarHeight) +
+                   2 * stijl->pixelMetric(QStyle::PM_DefaultFrameWidth);
+  const int balk = stijl->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const std::vector<std::pair<const char*, QSize>> gevallen = {
+      {"fits", {300, 200}},
+      {"too wide", {vrij.width() + 100, 200}},
+      {"too tall", {300, vrij.height() + 100}},
+      {"too wide and too tall", {vrij.width() + 100, vrij.height() + 100}},
+      {"too tall with the bar across", {vrij.width() + 100, vrij.height() - rand - balk / 2}},
+  };
+  constexpr int kKnoppen = 40;  // the strip below what scrolls
+  for (const auto& [wat, eigen] : gevallen) {
+    QDialog venster;
+    venster.setFixedSize(eigen);
+    auto* inhoud = new QWidget;
+    inhoud->setFixedSize(eigen.width(), eigen.height() - kKnoppen);
+    auto* passing = new Schermpassing(&venster, inhoud);
+    auto* knop = new QPushButton("OK", &venster);
+    knop->setObjectName("?OK");
+    knop->setGeometry(eigen.width() - 90, eigen.height() - 32, 80, 25);
+    passing->Onder(knop, Qt::AlignRight);
+    venster.show();
+    KeurSchermpassing(venster, eigen, {"?OK"}, wat);
+    // The button keeps to its corner.
+    EXPECT_EQ(venster.size() - QSize(knop->x(), knop->y()), QSize(90, 32)) << wat;
   }
 }
 
@@ -497,6 +567,17 @@ TEST(Opties, TheDesktopShowsTheWindow) {
                   [&titel](QWidget* v) { titel = v->windowTitle().toStdString(); }),
             "frmOpties");
   EXPECT_EQ(titel, "Tavo killer command line options");
+}
+
+// The options window fits the screen, its close button in view. Run also at a scale of 2 on a 1280
+// x 1024 screen (tests/windows/CMakeLists.txt).
+TEST(Opties, FitsTheScreenWithItsCloseButtonInView) {
+  const Dialoogeenheden e(VensterFont());
+  for (const std::string taal : {"NL", "EN"}) {
+    frmOpties venster(taal);
+    venster.show();
+    KeurSchermpassing(venster, QSize(e.X(367), e.Y(176)), {"?CLOSE"}, taal);
+  }
 }
 
 // The main window's help button opens the help window of the language, its version corner the

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -30,15 +32,16 @@
 #include "windows/frmOpties.h"
 
 // Nothing cut off in any window or message box, in both languages, at the scale the tests run
-// at (CMake runs these once more at a scale of 2).
+// at, and every window on the screen (CMake runs these once more at a scale of 2 on a 1280 x 1024
+// screen).
 
 namespace rivamo::test {
 namespace {
 
 // The smallest screen the windows are made for, in its own pixels.
 constexpr QSize kScherm(1280, 1024);
-// The widest line a message keeps whole even on the offscreen screen at a scale of 2, which is
-// 400 pixels wide.
+// The widest line a message keeps whole even on the narrowest screen the tests run on: 1280 x
+// 1024 at a scale of 2, 640 pixels wide.
 constexpr int kHeleRegel = 300;
 // Long enough to need a wide box, with blanks where a line may break.
 const std::string kPad = "/home/gebruiker/routes/Ardennen en Eifel/Rondje Ardennen 2024.gpx";
@@ -95,24 +98,41 @@ void KeurTekst(const QWidget& w, const std::string& waar) {
   EXPECT_LE(w.sizeHint().height(), w.height()) << waar << " cuts its text down";
 }
 
-// With a title bar above it, the window fits the screen.
+// The window as shown lies on its screen, frame and all, and with a title bar above it fits the
+// smallest screen the windows are made for.
 void KeurSchermpassend(const QWidget& venster, const std::string& waar) {
+  const QRect vrij = venster.screen()->availableGeometry();
+  EXPECT_TRUE(vrij.contains(venster.frameGeometry()))
+      << waar << " lies outside the screen's " << vrij.width() << " x " << vrij.height();
   const int balk = venster.style()->pixelMetric(QStyle::PM_TitleBarHeight);
   const QSize buiten = (venster.size() + QSize(0, balk)) * venster.devicePixelRatio();
   EXPECT_TRUE(QRect(QPoint(0, 0), kScherm).contains(QRect(QPoint(0, 0), buiten)))
       << waar << " is " << buiten.width() << " x " << buiten.height() << " on the screen";
 }
 
-// Every control with its text whole, and in view in its window unless the window scrolls.
-void KeurVenster(const QWidget& venster, bool scrollt, const std::string& waar) {
+// What a control must lie in: all that its scroll area holds, which scrolls into view, or else
+// the window.
+const QWidget* Houder(const QWidget* w, const QWidget* venster) {
+  for (const QWidget* ouder = w->parentWidget(); ouder != nullptr && ouder != venster;
+       ouder = ouder->parentWidget()) {
+    if (const auto* blad = qobject_cast<const QScrollArea*>(ouder)) {
+      return blad->widget();
+    }
+  }
+  return venster;
+}
+
+// Every control with its text whole, and in its window or in what the window scrolls.
+void KeurVenster(const QWidget& venster, const std::string& waar) {
   for (const QWidget* w : venster.findChildren<QWidget*>()) {
     if (!w->objectName().startsWith('?') || !w->isVisible()) {
       continue;
     }
     const std::string controle = waar + " " + w->objectName().toStdString();
     // A plain panel may reach past the window's edge; what it holds may not.
-    if (!scrollt && w->metaObject() != &QFrame::staticMetaObject) {
-      EXPECT_TRUE(venster.rect().contains(Plek(w, &venster))) << controle << " lies outside";
+    const QWidget* houder = Houder(w, &venster);
+    if (w->metaObject() != &QFrame::staticMetaObject) {
+      EXPECT_TRUE(houder->rect().contains(Plek(w, houder))) << controle << " lies outside";
     }
     if (const auto* knop = qobject_cast<const QPushButton*>(w)) {
       KeurKnop(*knop, controle);
@@ -133,7 +153,6 @@ struct EindelozePass : Pass {
 struct Venster {
   std::string naam;
   std::function<std::unique_ptr<QWidget>(const std::string& taal)> maak;
-  bool scrollt = false;  // the help windows may scroll instead of fitting the screen
 };
 
 class Opmaak : public ::testing::Test {
@@ -186,8 +205,7 @@ class Opmaak : public ::testing::Test {
              return std::make_unique<frmHelpEN>(t);
            }
            return std::make_unique<frmHelpNL>(t);
-         },
-         true},
+         }},
         {"status",
          [this](const std::string& t) {
            glo.Taal = t;
@@ -215,10 +233,8 @@ TEST_F(Opmaak, NoWindowCutsATextOrAnIconAndEveryWindowFitsTheScreen) {
       const std::unique_ptr<QWidget> venster = v.maak(taal);
       venster->show();
       const std::string waar = taal + " " + v.naam;
-      KeurVenster(*venster, v.scrollt, waar);
-      if (!v.scrollt) {
-        KeurSchermpassend(*venster, waar);
-      }
+      KeurVenster(*venster, waar);
+      KeurSchermpassend(*venster, waar);
     }
   }
 }
