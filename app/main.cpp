@@ -9,6 +9,15 @@
 #include "shell/Onderbreking.h"
 #include "shell/Opstarten.h"
 
+// Windows has the console form only, for now; the desktop module is Linux's.
+#if defined(_WIN32)
+#undef RIVAMO_BUREAUBLAD
+#include <windows.h>
+
+#include "engine/stores/Bestandssysteem.h"
+#include "shell/Opdrachtregel.h"
+#endif
+
 #ifdef RIVAMO_BUREAUBLAD
 #include <dlfcn.h>
 
@@ -19,6 +28,29 @@
 #endif
 
 namespace {
+
+#ifdef _WIN32
+// While it lives, the console shows the program's texts as the UTF-8 they are. The console is the
+// user's and outlives the program, so it gets its own code page back.
+class Utf8Console {
+ public:
+  Utf8Console() : codepagina_(::GetConsoleOutputCP()) {
+    if (codepagina_ != 0) {
+      ::SetConsoleOutputCP(CP_UTF8);
+    }
+  }
+  ~Utf8Console() {
+    if (codepagina_ != 0) {
+      ::SetConsoleOutputCP(codepagina_);
+    }
+  }
+  Utf8Console(const Utf8Console&) = delete;
+  Utf8Console& operator=(const Utf8Console&) = delete;
+
+ private:
+  UINT codepagina_;  // 0: no console
+};
+#endif
 
 #ifdef RIVAMO_BUREAUBLAD
 bool Gezet(const char* naam) {
@@ -93,13 +125,21 @@ rivamo::BureaubladStart LaadBureaublad() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
   rivamo::Glo glo;
   rivamo::Stores stores;
   // Before any thread starts: an interruption then never leaves a half-written file.
   const rivamo::Onderbreking onderbreking(stores.opruimen);
+#ifdef _WIN32
+  const Utf8Console console;
+  // Windows hands the command line over whole: it is split by the program's own rules, not the C
+  // runtime's, and read in UTF-16, so a name outside the ANSI code page keeps its letters.
+  const std::vector<std::string> woorden =
+      rivamo::SplitsOpdrachtregel(rivamo::NaarUtf8(::GetCommandLineW()));
+#else
   // Taken before Qt sees the arguments: the words are the program's, as the shell passed them.
   const std::vector<std::string> woorden(argv + (argc > 0 ? 1 : 0), argv + argc);
+#endif
 #ifdef RIVAMO_BUREAUBLAD
   if (Bureaublad()) {
     // Loaded before the X display is tried: an X server without other clients starts afresh

@@ -8,8 +8,41 @@
 
 namespace rivamo {
 
-// Separates the folders of a path.
-inline constexpr char kPadScheiding = '/';
+// How paths are written: on Windows "\" separates folders, "/" does too, and a path may begin
+// with a drive ("C:"); elsewhere only "/" separates them.
+enum class PadStijl { Posix, Windows };
+#ifdef _WIN32
+inline constexpr PadStijl kPadStijl = PadStijl::Windows;
+#else
+inline constexpr PadStijl kPadStijl = PadStijl::Posix;
+#endif
+
+// Separates the folders of a path the program puts together.
+inline constexpr char ScheidingVan(PadStijl stijl) {
+  return stijl == PadStijl::Windows ? '\\' : '/';
+}
+inline constexpr char kPadScheiding = ScheidingVan(kPadStijl);
+
+inline bool IsPadScheiding(char c, PadStijl stijl = kPadStijl) {
+  return c == '/' || (stijl == PadStijl::Windows && c == '\\');
+}
+
+// The drive a path begins with ("C:"): its length, 0 when there is none.
+inline std::size_t StationLengte(std::string_view pad, PadStijl stijl = kPadStijl) {
+  const bool letter =
+      !pad.empty() && ((pad[0] >= 'A' && pad[0] <= 'Z') || (pad[0] >= 'a' && pad[0] <= 'z'));
+  return stijl == PadStijl::Windows && letter && pad.size() >= 2 && pad[1] == ':' ? 2 : 0;
+}
+
+// Where the path's last separator is; npos when it has none.
+inline std::size_t LaatsteScheiding(std::string_view pad, PadStijl stijl = kPadStijl) {
+  for (std::size_t i = pad.size(); i > 0; --i) {
+    if (IsPadScheiding(pad[i - 1], stijl)) {
+      return i - 1;
+    }
+  }
+  return std::string_view::npos;
+}
 
 // Fixed-width values compare without their padding: only byte 32 counts as a blank.
 inline std::string_view ZonderBlanks(std::string_view s) {

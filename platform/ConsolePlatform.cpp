@@ -1,13 +1,33 @@
 #include "platform/ConsolePlatform.h"
 
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 #include "platform/Teksten.h"
 
 namespace rivamo {
 
+bool IsTerminal(int fd) {
+#ifdef _WIN32
+  // The runtime takes every character device for a terminal, NUL and a printer port too; only
+  // a console has a console mode.
+  if (::_isatty(fd) == 0) {
+    return false;
+  }
+  const auto handvat = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+  DWORD modus = 0;
+  return handvat != INVALID_HANDLE_VALUE && ::GetConsoleMode(handvat, &modus) != 0;
+#else
+  return ::isatty(fd) != 0;
+#endif
+}
+
 ConsolePlatform::ConsolePlatform()
-    : ConsolePlatform(std::cin, std::cout, std::cerr, ::isatty(0) != 0, ::isatty(2) != 0) {}
+    : ConsolePlatform(std::cin, std::cout, std::cerr, IsTerminal(0), IsTerminal(2)) {}
 
 int ConsolePlatform::Toon(const Bericht& bericht) {
   std::string tekst = bericht.Tekst;

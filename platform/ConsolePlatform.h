@@ -36,6 +36,10 @@ class ConsolePlatform : public Platform {
   bool terminal_;
 };
 
+// Whether the file descriptor `fd` (0, 1, 2 for the standard streams) is a terminal the user
+// types on or reads. On Windows only a console counts: the device NUL is none.
+bool IsTerminal(int fd);
+
 // The options window's contents as plain text, for a terminal.
 std::string OptiesAlsTekst(const std::string& taal);
 

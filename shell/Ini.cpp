@@ -1,8 +1,10 @@
 #include "shell/Ini.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -12,12 +14,14 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/stores/LineFile.h"
+#include "engine/stores/Bestandssysteem.h"
 #include "engine/stores/VeiligBestand.h"
 
 namespace rivamo {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // Only the ASCII letters differ in case here, whatever the locale: names are compared once for
 // every line of the file.
@@ -150,46 +154,81 @@ std::string_view Zoekdeel(std::string_view inhoud) {
   return inhoud.substr(0, lf == std::string_view::npos ? 0 : lf + 1);
 }
 
+#ifdef _WIN32
+constexpr std::string_view kRegelEinde = "\r\n";
+#else
+constexpr std::string_view kRegelEinde = "\n";
+#endif
+
 enum class Staat { Ontbreekt, Gewoon, GeenGewoonBestand, Onleesbaar };
+
+// Opens the file for reading, a link followed. On Linux without blocking: a FIFO put in the
+// file's place meanwhile neither hangs the open nor gets read. Windows takes the name in UTF-16,
+// the path's own form, so no name is lost to the ANSI code page, and reads bytes as they are only
+// in binary mode.
+int OpenLezen(const fs::path& pad) {
+#ifdef _WIN32
+  return ::_wopen(pad.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+#else
+  return ::open(pad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+#endif
+}
+
+// The path with the name the file or folder has in its folder. Windows finds a name in any letter
+// case by itself; the file is rewritten under, and told about by, the name it has.
+fs::path EigenNaam(const fs::path& pad) {
+#ifdef _WIN32
+  WIN32_FIND_DATAW gevonden{};
+  const HANDLE zoek = ::FindFirstFileExW(pad.c_str(), FindExInfoBasic, &gevonden,
+                                         FindExSearchNameMatch, nullptr, 0);
+  if (zoek == INVALID_HANDLE_VALUE) {
+    return pad;
+  }
+  ::FindClose(zoek);
+  return pad.parent_path() / gevonden.cFileName;
+#else
+  return pad;
+#endif
+}
 
 // A file opened for reading, closed when it goes.
 class Geopend {
  public:
-  explicit Geopend(const std::filesystem::path& pad) {
-    struct stat info {};
-    if (::stat(pad.c_str(), &info) != 0) {
-      const int fout = errno;
+  explicit Geopend(const fs::path& pad) {
+    std::error_code fout;
+    const fs::file_status soort = fs::status(pad, fout);
+    if (fout) {
       // A link that leads nowhere (or in a circle) is there, but it is no file.
-      struct stat link {};
-      if (::lstat(pad.c_str(), &link) == 0) {
+      std::error_code linkFout;
+      if (fs::exists(fs::symlink_status(pad, linkFout))) {
         staat_ = Staat::GeenGewoonBestand;
       } else {
-        staat_ = (fout == ENOENT || fout == ENOTDIR) ? Staat::Ontbreekt : Staat::Onleesbaar;
+        staat_ = soort.type() == fs::file_type::not_found ? Staat::Ontbreekt : Staat::Onleesbaar;
       }
       return;
     }
     // Anything else is not even opened: opening a device may already do something.
-    if (!S_ISREG(info.st_mode)) {
+    if (!fs::is_regular_file(soort)) {
       staat_ = Staat::GeenGewoonBestand;
       return;
     }
-    // Without blocking and checked again once open: a FIFO put in its place meanwhile neither
-    // hangs the open nor gets read.
-    fd_ = ::open(pad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // Checked again once open: something else may have been put in its place meanwhile.
+    fd_ = OpenLezen(pad);
     if (fd_ < 0) {
       staat_ = errno == ENOENT ? Staat::Ontbreekt : Staat::Onleesbaar;
       return;
     }
-    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+    std::uint64_t grootte = 0;
+    if (!GrootteVan(fd_, grootte)) {
       staat_ = Staat::GeenGewoonBestand;
       return;
     }
     staat_ = Staat::Gewoon;
-    grootte_ = static_cast<std::size_t>(info.st_size);
+    grootte_ = static_cast<std::size_t>(grootte);
   }
   ~Geopend() {
     if (fd_ >= 0) {
-      ::close(fd_);
+      Sluit(fd_);
     }
   }
   Geopend(const Geopend&) = delete;
@@ -209,7 +248,7 @@ class Geopend {
         }
         inhoud.resize(std::min(grens, std::max(gelezen * 2, std::size_t{1} << 16)));
       }
-      const ssize_t n = ::read(fd_, &inhoud[gelezen], inhoud.size() - gelezen);
+      const std::int64_t n = LeesOp(fd_, &inhoud[gelezen], inhoud.size() - gelezen, gelezen);
       if (n < 0 && errno == EINTR) {
         continue;
       }
@@ -230,7 +269,7 @@ class Geopend {
 
 // The whole file, or nothing when it is missing. False when it cannot be read or is no regular
 // file, so that it is left alone.
-bool LeesHeel(const std::filesystem::path& pad, std::string& inhoud) {
+bool LeesHeel(const fs::path& pad, std::string& inhoud) {
   const Geopend bestand(pad);
   if (bestand.Soort() == Staat::Ontbreekt) {
     return true;
@@ -244,11 +283,11 @@ bool LeesHeel(const std::filesystem::path& pad, std::string& inhoud) {
   }
 }
 
-bool SchrijfInhoud(const std::filesystem::path& pad, const std::vector<std::string_view>& delen) {
+bool SchrijfInhoud(const fs::path& pad, const std::vector<std::string_view>& delen) {
   // Written beside the file under a name of its own and put in its place, so a failed write never
   // leaves half a file, and a link planted in a shared folder is never written through.
   std::string nieuw;
-  const int fd = MaakTijdelijk(MapVan(pad.string()), nieuw);
+  const int fd = MaakTijdelijk(MapVan(pad.u8string()), nieuw);
   if (fd < 0) {
     return false;
   }
@@ -258,11 +297,12 @@ bool SchrijfInhoud(const std::filesystem::path& pad, const std::vector<std::stri
       fout = SchrijfAlles(fd, deel.data(), deel.size());
     }
   }
-  if (::close(fd) != 0 && fout == 0) {
-    fout = errno;
+  const int sluitFout = Sluit(fd);
+  if (fout == 0) {
+    fout = sluitFout;
   }
-  if (fout != 0 || std::rename(nieuw.c_str(), pad.c_str()) != 0) {
-    ::unlink(nieuw.c_str());
+  if (fout != 0 || Hernoem(nieuw, pad.u8string()) != 0) {
+    Verwijder(nieuw);
     return false;
   }
   return true;
@@ -270,21 +310,19 @@ bool SchrijfInhoud(const std::filesystem::path& pad, const std::vector<std::stri
 
 }  // namespace
 
-Ini::Ini(std::string naam, std::filesystem::path map)
-    : naam_(std::move(naam)), map_(std::move(map)) {}
+Ini::Ini(std::string naam, fs::path map) : naam_(std::move(naam)), map_(std::move(map)) {}
 
-std::filesystem::path Ini::Pad() const {
+fs::path Ini::Pad() const {
   // The name as written needs no search; a folder of many files would be read for every key.
   std::error_code fout;
-  const std::filesystem::path zoals = map_ / naam_;
-  if (std::filesystem::is_regular_file(zoals, fout)) {
-    return zoals;
+  const fs::path zoals = map_ / fs::u8path(naam_);
+  if (fs::is_regular_file(zoals, fout)) {
+    return EigenNaam(zoals);
   }
   // Something else of the name is only found to be told about and left alone.
-  std::optional<std::filesystem::path> ander;
-  for (std::filesystem::directory_iterator it(map_, fout), einde; !fout && it != einde;
-       it.increment(fout)) {
-    if (!ZelfdeNaam(it->path().filename().string(), naam_)) {
+  std::optional<fs::path> ander;
+  for (fs::directory_iterator it(map_, fout), einde; !fout && it != einde; it.increment(fout)) {
+    if (!ZelfdeNaam(it->path().filename().u8string(), naam_)) {
       continue;
     }
     std::error_code soort;
@@ -295,8 +333,8 @@ std::filesystem::path Ini::Pad() const {
       ander = it->path();
     }
   }
-  if (std::filesystem::exists(std::filesystem::symlink_status(zoals, fout))) {
-    return zoals;
+  if (fs::exists(fs::symlink_status(zoals, fout))) {
+    return EigenNaam(zoals);
   }
   return ander.value_or(zoals);
 }
@@ -346,16 +384,19 @@ long Ini::LeesGetal(std::string_view sectie, std::string_view key, long standaar
 }
 
 bool Ini::Schrijf(std::string_view sectie, std::string_view key, std::string_view waarde) {
-  const std::filesystem::path pad = Pad();
+  const fs::path pad = Pad();
   std::string heel;
   if (!LeesHeel(pad, heel)) {
     return false;
   }
   const std::string_view inhoud = heel;
-  // New lines end like the file's first line.
+  // New lines end like the file's first line; in a file without one, as the system's own text
+  // files do.
   const Regel eerste = RegelVanaf(inhoud, 0);
-  const std::string_view einde =
-      eerste.volgende == eerste.EindeTekst() + 2 ? std::string_view("\r\n") : "\n";
+  std::string_view einde = eerste.volgende == eerste.EindeTekst() + 2 ? "\r\n" : "\n";
+  if (!eerste.HeeftEinde()) {
+    einde = kRegelEinde;
+  }
   const std::string nieuw = std::string(key) + "=" + std::string(waarde);
   // Looked for in the part that reading looks in: a key's line past it is never read back.
   const Plek plek = Zoek(Zoekdeel(inhoud), sectie, key);
@@ -375,7 +416,7 @@ bool Ini::Schrijf(std::string_view sectie, std::string_view key, std::string_vie
 }
 
 bool Ini::Verwijder(std::string_view sectie, std::string_view key) {
-  const std::filesystem::path pad = Pad();
+  const fs::path pad = Pad();
   std::string heel;
   if (!LeesHeel(pad, heel)) {
     return false;

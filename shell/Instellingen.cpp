@@ -61,7 +61,7 @@ void Schrijf(const Glo& glo, Ini& ini, const Instelling& instelling) {
 void LeesInstellingen(Glo& glo, const Ini& ini, Platform& platform, std::ostream& meldingen) {
   if (ini.GeenGewoonBestand()) {
     // The language is not known yet: both, on one line.
-    const std::string pad = ini.Pad().lexically_normal().string();
+    const std::string pad = ini.Pad().lexically_normal().u8string();
     meldingen << "rivamo: " << pad << " is geen gewoon bestand en wordt niet gelezen / " << pad
               << " is not a regular file and is not read\n";
   }

@@ -10,7 +10,7 @@
 namespace rivamo {
 
 std::string LaatsteMapVan(const std::string& pad) {
-  const std::size_t scheiding = pad.rfind(kPadScheiding);
+  const std::size_t scheiding = LaatsteScheiding(pad);
   return scheiding == std::string::npos ? std::string() : pad.substr(0, scheiding);
 }
 

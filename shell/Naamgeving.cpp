@@ -9,10 +9,11 @@ namespace rivamo {
 
 namespace {
 
-// Where the file's own name begins in a path: after its last separator.
+// Where the file's own name begins in a path: after its last separator, or after its drive
+// ("C:x.gpx") when it has none.
 std::size_t NaamBegin(const std::string& pad) {
-  const std::size_t scheiding = pad.rfind(kPadScheiding);
-  return scheiding == std::string::npos ? 0 : scheiding + 1;
+  const std::size_t scheiding = LaatsteScheiding(pad);
+  return scheiding == std::string::npos ? StationLengte(pad) : scheiding + 1;
 }
 
 // The path up to the first ".gpx" (in any letter case) of the file's own name; all of it when the
@@ -41,7 +42,7 @@ std::string Naam(const Glo& glo, const std::string& achter) {
 
 bool Bestaat(const std::string& pad) {
   std::error_code fout;
-  return !pad.empty() && std::filesystem::exists(pad, fout);
+  return !pad.empty() && std::filesystem::exists(std::filesystem::u8path(pad), fout);
 }
 
 // Adds one to a number written in digits, however long.

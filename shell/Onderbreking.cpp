@@ -1,20 +1,92 @@
 #include "shell/Onderbreking.h"
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <mutex>
+#else
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
+
 #include <csignal>
+#endif
+
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "platform/ConsolePlatform.h"
 #include "platform/Teksten.h"
 
 namespace rivamo {
 
 namespace {
+
+std::string Onderbrekingstekst(const std::string& taal, const char* oorzaak,
+                               const std::vector<std::string>& doelen) {
+  std::string tekst = Ingevuld(VensterTekst(taal, teksten::kOnderbroken), {oorzaak});
+  for (const std::string& doel : doelen) {
+    tekst += Ingevuld(VensterTekst(taal, teksten::kNietGeschreven), {doel});
+  }
+  return tekst;
+}
+
+// Clears up and tells what was not written. A progress line may stand on the terminal: the
+// message then starts on a line of its own.
+void RuimOp(Opruimen& opruimen, const char* oorzaak) {
+  opruimen.Onderbreek([&](const std::string& taal, const std::vector<std::string>& doelen) {
+    std::cerr << (IsTerminal(2) ? "\n" : "") << Onderbrekingstekst(taal, oorzaak, doelen)
+              << std::endl;
+  });
+}
+
+#ifdef _WIN32
+
+const char* Naam(DWORD gebeurtenis) {
+  switch (gebeurtenis) {
+    case CTRL_C_EVENT:
+      return "Ctrl+C";
+    case CTRL_BREAK_EVENT:
+      return "Ctrl+Break";
+    case CTRL_CLOSE_EVENT:
+      return "CTRL_CLOSE_EVENT";
+    case CTRL_LOGOFF_EVENT:
+      return "CTRL_LOGOFF_EVENT";
+    case CTRL_SHUTDOWN_EVENT:
+      return "CTRL_SHUTDOWN_EVENT";
+  }
+  return "console";
+}
+
+// The system's handler takes no argument of ours, so it finds the list here. The lock keeps the
+// list alive while the handler is at work.
+struct Bewaakt {
+  std::mutex mutex;
+  Opruimen* opruimen = nullptr;
+};
+
+Bewaakt& Bewaking() {
+  static Bewaakt bewaakt;
+  return bewaakt;
+}
+
+BOOL WINAPI Afhandelaar(DWORD gebeurtenis) {
+  Bewaakt& bewaakt = Bewaking();
+  const std::lock_guard<std::mutex> slot(bewaakt.mutex);
+  if (bewaakt.opruimen == nullptr) {
+    return FALSE;  // main() is past its end: the system's own handling ends the program
+  }
+  RuimOp(*bewaakt.opruimen, Naam(gebeurtenis));
+  // At once, as a signal ends the program on Linux: no other thread finishes its step, and no
+  // clear-up of the runtime waits for a lock that such a thread holds.
+  ::TerminateProcess(::GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+  return TRUE;
+}
+
+#else
 
 constexpr int kSignalen[] = {SIGINT, SIGTERM, SIGHUP};
 
@@ -30,16 +102,29 @@ const char* Naam(int signaal) {
   return "signal";
 }
 
-std::string Onderbrekingstekst(const std::string& taal, int signaal,
-                               const std::vector<std::string>& doelen) {
-  std::string tekst = Ingevuld(VensterTekst(taal, teksten::kOnderbroken), {Naam(signaal)});
-  for (const std::string& doel : doelen) {
-    tekst += Ingevuld(VensterTekst(taal, teksten::kNietGeschreven), {doel});
-  }
-  return tekst;
-}
+#endif
 
 }  // namespace
+
+#ifdef _WIN32
+
+Onderbreking::Onderbreking(Opruimen& opruimen) {
+  {
+    Bewaakt& bewaakt = Bewaking();
+    const std::lock_guard<std::mutex> slot(bewaakt.mutex);
+    bewaakt.opruimen = &opruimen;
+  }
+  ::SetConsoleCtrlHandler(Afhandelaar, TRUE);
+}
+
+Onderbreking::~Onderbreking() {
+  ::SetConsoleCtrlHandler(Afhandelaar, FALSE);
+  Bewaakt& bewaakt = Bewaking();
+  const std::lock_guard<std::mutex> slot(bewaakt.mutex);
+  bewaakt.opruimen = nullptr;
+}
+
+#else
 
 Onderbreking::Onderbreking(Opruimen& opruimen) : opruimen_(opruimen) {
   sigset_t set;
@@ -88,11 +173,7 @@ void Onderbreking::Wacht() {
     }
   }
   const int signaal = static_cast<int>(info.ssi_signo);
-  opruimen_.Onderbreek([&](const std::string& taal, const std::vector<std::string>& doelen) {
-    // A progress line may stand on the terminal: the message starts on a line of its own.
-    std::cerr << (::isatty(STDERR_FILENO) ? "\n" : "") << Onderbrekingstekst(taal, signaal, doelen)
-              << std::endl;
-  });
+  RuimOp(opruimen_, Naam(signaal));
   // Ends as by the signal itself, so a calling shell or script sees the interruption.
   std::signal(signaal, SIG_DFL);
   sigset_t set;
@@ -104,5 +185,7 @@ void Onderbreking::Wacht() {
   // cppcheck-suppress unreachableCode
   ::_exit(128 + signaal);
 }
+
+#endif
 
 }  // namespace rivamo

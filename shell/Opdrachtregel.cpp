@@ -15,7 +15,65 @@ bool IsNee(const std::string& waarde) {
 bool IsJa(const std::string& waarde) {
   return waarde == "ja" || waarde == "yes";
 }
+
+// Blanks, tabs, line ends and the other control characters; the bytes of a UTF-8 character are
+// none of them.
+bool OnderUitroepteken(char c) {
+  return static_cast<unsigned char>(c) < '!';
+}
+
+// Reads one word from `i` on and leaves `i` where the word ended.
+std::string Woord(std::string_view regel, std::size_t& i, bool eindigtBijSchuineStreep) {
+  std::string woord;
+  bool tussenAanhalingstekens = false;
+  for (; i < regel.size(); ++i) {
+    const char c = regel[i];
+    if (c == '"') {
+      if (tussenAanhalingstekens && i + 1 < regel.size() && regel[i + 1] == '"') {
+        woord += '"';
+        ++i;
+      } else {
+        tussenAanhalingstekens = !tussenAanhalingstekens;
+      }
+      continue;
+    }
+    if (!tussenAanhalingstekens && (OnderUitroepteken(c) || c == ',' ||
+                                    (c == '/' && eindigtBijSchuineStreep && !woord.empty()))) {
+      break;
+    }
+    woord += c;
+  }
+  return woord;
+}
+
 }  // namespace
+
+std::vector<std::string> SplitsOpdrachtregel(std::string_view opdrachtregel) {
+  std::size_t i = 0;
+  // A control character ends a word and can begin none, so it is passed over like white space.
+  const auto voorWoord = [&] {
+    while (i < opdrachtregel.size() && OnderUitroepteken(opdrachtregel[i])) {
+      ++i;
+    }
+  };
+  const auto naWoord = [&] {
+    while (i < opdrachtregel.size() && opdrachtregel[i] == ' ') {
+      ++i;
+    }
+    if (i < opdrachtregel.size() && opdrachtregel[i] == ',') {
+      ++i;
+    }
+  };
+  voorWoord();
+  Woord(opdrachtregel, i, false);
+  naWoord();
+  std::vector<std::string> woorden;
+  for (voorWoord(); i < opdrachtregel.size(); voorWoord()) {
+    woorden.push_back(Woord(opdrachtregel, i, true));
+    naWoord();
+  }
+  return woorden;
+}
 
 std::string OptieWaarde(const std::vector<std::string>& woorden, std::string_view optie) {
   for (const std::string& woord : woorden) {
@@ -39,7 +97,7 @@ bool PasWoordenToe(Glo& glo) {
   std::error_code fout;
   // A longer word would have been cut into another path: it names no file of ours.
   const bool bestaat = !glo.Parameter1.empty() && glo.Parameter1.size() <= kWoordBreedte &&
-                       std::filesystem::exists(glo.Parameter1, fout);
+                       std::filesystem::exists(std::filesystem::u8path(glo.Parameter1), fout);
   if (bestaat) {
     glo.Import = glo.Parameter1;
   }

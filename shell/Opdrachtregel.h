@@ -8,6 +8,13 @@
 
 namespace rivamo {
 
+// The words of a raw command line, the program's own name left out. Outside double quotes a word
+// ends at a blank or any other character below "!", at a comma, or at a "/" when it already holds
+// a character; white space before a word is skipped, and after a word blanks and one comma. A
+// double quote switches quoting on or off; inside quotes two of them give one. The program's own
+// name ends as a word does, but not at a "/": its path may be written with "/".
+std::vector<std::string> SplitsOpdrachtregel(std::string_view opdrachtregel);
+
 // The words are the program's arguments as the shell handed them over. Fills `Parameter1`,
 // `Parameter2`, `TracksWaarde` and `OrgRouteWaarde`.
 void LeesWoorden(Glo& glo, const std::vector<std::string>& woorden);

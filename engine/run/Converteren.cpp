@@ -1,7 +1,5 @@
 #include "engine/run/Converteren.h"
 
-#include <sys/stat.h>
-#include <cstdint>
 #include <filesystem>
 
 #include "engine/Tekst.h"
@@ -50,27 +48,6 @@ void MeldNietWelgevormd(const Glo& glo, Platform& platform, Vorm vorm, const Xml
       Ingevuld(plaats, {std::to_string(fout.Regel), std::to_string(fout.Kolom), fout.Reden}));
 }
 
-// What identifies the source's content as it was when the run began to read it.
-struct Stempel {
-  dev_t apparaat = 0;
-  ino_t inode = 0;
-  off_t grootte = 0;
-  std::int64_t gewijzigd = 0;  // nanoseconds
-  bool operator==(const Stempel& b) const {
-    return apparaat == b.apparaat && inode == b.inode && grootte == b.grootte &&
-           gewijzigd == b.gewijzigd;
-  }
-};
-
-Stempel StempelVan(const std::string& pad) {
-  struct stat st {};
-  if (::stat(pad.c_str(), &st) != 0) {
-    return {};
-  }
-  return {st.st_dev, st.st_ino, st.st_size,
-          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
-}
-
 // The reader the layout asks for.
 Afloop Lezen(Glo& glo, Stores& stores, Platform& platform) {
   Afloop afloop = Afloop::Klaar;
@@ -91,16 +68,13 @@ Uitkomst Afsluiten(Glo& glo, Vorm vorm, Uitkomst uitkomst) {
 }
 
 bool MapBestaat(const std::string& map) {
-  std::error_code fout;
-  return !map.empty() && std::filesystem::is_directory(map, fout);
+  return !map.empty() && SoortVan(map) == Soort::Map;
 }
 
 // Refuses what must never be removed or written: the source itself, a name cut to its width,
 // a source that is no file (a pipe or a device would never end), a destination that is a folder,
 // a pipe or a disk. A character device such as /dev/null may be written but is never removed.
 bool Geweigerd(const Glo& glo, Platform& platform) {
-  namespace fs = std::filesystem;
-  std::error_code fout;
   const auto weiger = [&](const Melding& melding, const std::string& pad) {
     Meld(platform, glo.Taal, melding, pad);
     return true;
@@ -111,12 +85,12 @@ bool Geweigerd(const Glo& glo, Platform& platform) {
   if (glo.Export.size() > kPadBreedte) {
     return weiger(teksten::kNaamTeLang, glo.Export);
   }
-  const fs::file_status bron = fs::status(glo.Import, fout);
-  if (fs::exists(bron) && !fs::is_regular_file(bron) && !fs::is_directory(bron)) {
+  const Soort bron = SoortVan(glo.Import);
+  if (bron != Soort::Geen && bron != Soort::Bestand && bron != Soort::Map) {
     return weiger(teksten::kBronGeenBestand, glo.Import);
   }
-  const fs::file_status doel = fs::status(glo.Export, fout);
-  if (fs::exists(doel) && !fs::is_regular_file(doel) && !fs::is_character_file(doel)) {
+  const Soort doel = SoortVan(glo.Export);
+  if (doel != Soort::Geen && doel != Soort::Bestand && doel != Soort::Apparaat) {
     return weiger(teksten::kDoelGeenBestand, glo.Export);
   }
   return false;
@@ -246,7 +220,7 @@ Uitkomst Schrijven(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
 
 bool ZelfdeBestand(const std::string& a, const std::string& b) {
   std::error_code fout;
-  return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, fout);
+  return !a.empty() && !b.empty() && std::filesystem::equivalent(PadVan(a), PadVan(b), fout);
 }
 
 Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {

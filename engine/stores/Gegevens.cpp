@@ -1,10 +1,6 @@
 #include "engine/stores/Gegevens.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -27,29 +23,12 @@ constexpr std::size_t kRechtstreeks = std::size_t{64} << 10;
 
 bool LeesKop(int fd, std::uint32_t& aantal) {
   char kop[kKopGrootte];
-  if (::pread(fd, kop, sizeof kop, 0) != static_cast<ssize_t>(sizeof kop) ||
+  if (LeesOp(fd, kop, sizeof kop, 0) != static_cast<std::int64_t>(sizeof kop) ||
       std::memcmp(kop, kMerk, 4) != 0) {
     return false;
   }
   std::memcpy(&aantal, kop + 4, 4);
   return true;
-}
-
-// Writes all bytes at `positie`; the errno value of a failure, 0 when none.
-int SchrijfAlles(int fd, const char* data, std::size_t lengte, std::uint64_t positie) {
-  while (lengte > 0) {
-    const ssize_t n = ::pwrite(fd, data, lengte, static_cast<off_t>(positie));
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n <= 0) {
-      return n < 0 ? errno : EIO;
-    }
-    data += n;
-    lengte -= static_cast<std::size_t>(n);
-    positie += static_cast<std::uint64_t>(n);
-  }
-  return 0;
 }
 
 // A row of its own, out of the row looked at in the buffer.
@@ -61,8 +40,9 @@ void Kopieer(const RijZicht& zicht, GegevensRij& rij) {
 
 void SluitFd(int& fd, int& fout) {
   if (fd >= 0) {
-    if (::close(fd) != 0 && fout == 0) {
-      fout = errno;
+    const int sluitFout = Sluit(fd);
+    if (sluitFout != 0 && fout == 0) {
+      fout = sluitFout;
     }
     fd = -1;
   }
@@ -91,11 +71,7 @@ bool Gegevens::RijLezer::LeesTot(std::size_t nodig) {
     begin = 0;
   }
   while (eind < nodig) {
-    const ssize_t n =
-        ::pread(fd, buffer.data() + eind, buffer.size() - eind, static_cast<off_t>(positie));
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
+    const std::int64_t n = LeesOp(fd, buffer.data() + eind, buffer.size() - eind, positie);
     if (n <= 0) {
       return false;
     }
@@ -184,7 +160,7 @@ void Gegevens::Open(Modus modus) {
   }
   if (fd_ >= 0 && !LeesKop(fd_, aantal_)) {
     // A work file that is not ours (or was cut short) holds no rows we can use.
-    ::close(fd_);
+    Sluit(fd_);
     fd_ = -1;
   }
   if (fd_ < 0) {
@@ -193,9 +169,9 @@ void Gegevens::Open(Modus modus) {
     SchrijfKop(fd_);
   }
   if (modus == Modus::Toevoegen) {
-    struct stat st {};
     schrijfFd_ = fd_;
-    schrijfPositie_ = ::fstat(fd_, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : kKopGrootte;
+    schrijfPositie_ = kKopGrootte;
+    GrootteVan(fd_, schrijfPositie_);
     schrijfBuffer_.resize(kBuffer + 2 * kGrootsteRij);
     return;
   }
@@ -204,7 +180,7 @@ void Gegevens::Open(Modus modus) {
     try {
       nieuwFd_ = MaakWerkBestand(Schaduw(bestand_));
     } catch (const StoreFout&) {
-      ::close(fd_);
+      Sluit(fd_);
       fd_ = -1;
       throw;
     }
@@ -238,12 +214,12 @@ int Gegevens::Close() {
     // Removed first: a rename over an existing file makes the file system write the new one
     // to disk at once, and the pass would wait for that.
     if (fout_ == 0) {
-      std::remove(bestand_.c_str());
+      rivamo::Verwijder(bestand_);
     }
-    if (fout_ == 0 && std::rename(Schaduw(bestand_).c_str(), bestand_.c_str()) != 0) {
-      fout_ = errno;
+    if (fout_ == 0) {
+      fout_ = Hernoem(Schaduw(bestand_), bestand_);
     }
-    std::remove(Schaduw(bestand_).c_str());
+    rivamo::Verwijder(Schaduw(bestand_));
   }
   return fout_;
 }

@@ -1,20 +1,19 @@
 #include "engine/stores/Herindeling.h"
 
 #include <expat.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "engine/Tekst.h"
+#include "engine/stores/Bestandssysteem.h"
 #include "engine/stores/Buffer.h"
 #include "engine/stores/LineFile.h"
 #include "engine/stores/StoreFout.h"
@@ -170,8 +169,9 @@ struct Herindeling::Staat {
   int Sluit() {
     if (doel >= 0) {
       Leeg();
-      if (::close(doel) != 0 && schrijfFout == 0) {
-        schrijfFout = errno != 0 ? errno : EIO;
+      const int fout = rivamo::Sluit(doel);
+      if (fout != 0 && schrijfFout == 0) {
+        schrijfFout = fout;
       }
       doel = -1;
     }
@@ -499,14 +499,11 @@ Herindeling::~Herindeling() = default;
 void Herindeling::Open(const std::string& bron, const std::string& doel) {
   staat_.reset();
   auto staat = std::make_unique<Staat>();
-  staat->bron = std::fopen(bron.c_str(), "rb");
+  staat->bron = OpenVoorLezen(bron);
   if (staat->bron == nullptr) {
     throw OpenFout(bron, errno);
   }
-  struct stat st {};
-  staat->grootte = (fstat(fileno(staat->bron), &st) == 0 && S_ISREG(st.st_mode))
-                       ? static_cast<std::uint64_t>(st.st_size)
-                       : 0;
+  GrootteVan(fileno(staat->bron), staat->grootte);
   staat->doel = MaakWerkBestand(doel);
   staat->uit.resize(kSchrijfBuffer);
 
@@ -573,9 +570,13 @@ bool Herindeling::Volgende() {
   // Memory stays flat: expat holds an unfinished token whole (and scans it again with every
   // block), and a text is held until its end tag, so neither may grow without end. No GPX file
   // has a tag or text near these sizes; a line that long could not be converted anyway.
-  const auto verwerkt = static_cast<std::uint64_t>(XML_GetCurrentByteIndex(s->parser));
+  // Where expat counts in 32 bits (Windows, unless built for large files) its place wraps past
+  // 2 GiB; only the distance to the bytes read counts, and that it keeps.
+  using Plaats = std::make_unsigned_t<XML_Index>;
+  const std::uint64_t achter = static_cast<Plaats>(
+      static_cast<Plaats>(s->positie) - static_cast<Plaats>(XML_GetCurrentByteIndex(s->parser)));
   const char* reden = nullptr;
-  if (s->positie - verwerkt > kLangsteStuk) {
+  if (achter > kLangsteStuk) {
     reden = "a tag or name longer than 1 MiB";
   } else if (s->tekst.size() > kRijBreedte) {
     reden = "a text longer than 65535 bytes";

@@ -1,8 +1,5 @@
 #include "engine/stores/LineFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -26,14 +23,12 @@ LineReader::~LineReader() {
 
 void LineReader::Open(const std::string& pad) {
   Close();
-  file_ = std::fopen(pad.c_str(), "rb");
+  file_ = OpenVoorLezen(pad);
   if (file_ == nullptr) {
     throw OpenFout(pad, errno);
   }
-  struct stat st {};
-  grootte_ = (fstat(fileno(file_), &st) == 0 && S_ISREG(st.st_mode))
-                 ? static_cast<std::uint64_t>(st.st_size)
-                 : 0;
+  grootte_ = 0;
+  GrootteVan(fileno(file_), grootte_);
   buffer_.resize(kLeesBuffer);
   pos_ = eind_ = 0;
   tab_ = ctrlZ_ = kOnbekend;
@@ -366,21 +361,6 @@ void LineWriter::Voegtoe(std::string_view tekst) {
 void LineWriter::Leeg() {
   Schrijf(buffer_.data(), lengte_);
   lengte_ = 0;
-}
-
-int SchrijfAlles(int fd, const char* data, std::size_t over) {
-  while (over > 0) {
-    const ssize_t n = ::write(fd, data, over);
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n <= 0) {
-      return n < 0 && errno != 0 ? errno : EIO;
-    }
-    data += n;
-    over -= static_cast<std::size_t>(n);
-  }
-  return 0;
 }
 
 void LineWriter::Schrijf(const char* data, std::size_t over) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Tekst.h"
+#include "engine/stores/Bestandssysteem.h"
 #include "engine/stores/Buffer.h"
 #include "engine/stores/NieuwBestand.h"
 
@@ -77,10 +78,6 @@ class LineReader {
   bool overslaan_ = false;           // a cut record's rest is still to skip
   bool overslaanEindTeken_ = false;  // ... and the last byte passed began a record end
 };
-
-// Writes all bytes at the file's position, going on after a short write; the errno value of a
-// failure, 0 when none.
-int SchrijfAlles(int fd, const char* data, std::size_t lengte);
 
 // Writes the new file: each record without its trailing blanks, then carriage return and line
 // feed, after what the writers before it wrote.

@@ -1,8 +1,5 @@
 #include "engine/stores/NieuwBestand.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <cerrno>
 
 #include "engine/stores/StoreFout.h"
@@ -24,9 +21,8 @@ int NieuwBestand::Open() {
     return fd_;
   }
   lengte_ = 0;
-  struct stat st {};
-  if (::stat(doel_.c_str(), &st) == 0 && S_ISCHR(st.st_mode)) {
-    fd_ = ::open(doel_.c_str(), O_WRONLY | O_CLOEXEC);
+  if (SoortVan(doel_) == Soort::Apparaat) {
+    fd_ = OpenVoorSchrijven(doel_);
     if (fd_ < 0) {
       throw OpenFout(doel_, errno);
     }
@@ -56,7 +52,7 @@ NieuwBestand::Afloop NieuwBestand::Plaats(XmlFout& fout, int& systeemFout) {
     return Afloop::NietGeplaatst;
   }
   if (tijdelijk_.empty()) {
-    ::close(fd_);
+    Sluit(fd_);
     fd_ = -1;
     return Afloop::Geplaatst;
   }
@@ -70,7 +66,7 @@ NieuwBestand::Afloop NieuwBestand::Plaats(XmlFout& fout, int& systeemFout) {
     return Afloop::NietGeplaatst;
   }
   tijdelijk_.clear();
-  ::close(fd_);
+  Sluit(fd_);
   fd_ = -1;
   return Afloop::Geplaatst;
 }
@@ -78,12 +74,12 @@ NieuwBestand::Afloop NieuwBestand::Plaats(XmlFout& fout, int& systeemFout) {
 void NieuwBestand::Verwijder() {
   controle_.Stop();
   if (!tijdelijk_.empty()) {
-    ::unlink(tijdelijk_.c_str());
+    rivamo::Verwijder(tijdelijk_);
     opruimen_.Haal(tijdelijk_);
     tijdelijk_.clear();
   }
   if (fd_ >= 0) {
-    ::close(fd_);
+    Sluit(fd_);
     fd_ = -1;
   }
 }

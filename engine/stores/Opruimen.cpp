@@ -1,8 +1,6 @@
 #include "engine/stores/Opruimen.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 
 #include "engine/stores/VeiligBestand.h"
 
@@ -26,8 +24,9 @@ void Opruimen::Haal(const std::string& pad) {
 
 int Opruimen::Hernoem(const std::string& van, const std::string& naar) {
   const std::lock_guard<std::mutex> slot(mutex_);
-  if (std::rename(van.c_str(), naar.c_str()) != 0) {
-    return errno;
+  const int fout = rivamo::Hernoem(van, naar);
+  if (fout != 0) {
+    return fout;
   }
   Weg(van);
   return 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/stores/Bestandssysteem.h"
 #include "engine/stores/Stores.h"
 
 namespace rivamo {
@@ -19,7 +20,7 @@ class WerkSlot {
 
  private:
   Stores& stores_;
-  int fd_ = -1;
+  MapGrendel grendel_;  // let go of last, after the work files are unlisted
 };
 
 }  // namespace rivamo

@@ -1,9 +1,10 @@
 #include "engine/stores/XmlControle.h"
 
-#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "engine/stores/Bestandssysteem.h"
 
 namespace rivamo {
 
@@ -18,10 +19,12 @@ XmlControle::~XmlControle() {
 void XmlControle::Start(int fd) {
   Stop();
   fd_ = fd;
+  lezer_ = TweedeLezer(fd);
+  const int fout = lezer_ < 0 ? errno : 0;
   geschreven_ = 0;
   compleet_ = stop_ = goed_ = false;
   fout_ = {};
-  draad_ = std::thread(&XmlControle::Lus, this);
+  draad_ = std::thread(&XmlControle::Lus, this, fout);
 }
 
 void XmlControle::Geschreven(std::uint64_t tot) {
@@ -59,7 +62,17 @@ void XmlControle::Stop() {
   draad_.join();
 }
 
-void XmlControle::Lus() {
+void XmlControle::Lus(int lezerFout) {
+  if (lezer_ < 0) {
+    fout_ = {0, 0, std::strerror(lezerFout)};
+  } else {
+    Controleer();
+  }
+  LaatLezerGaan(lezer_, fd_);
+  lezer_ = -1;
+}
+
+void XmlControle::Controleer() {
   XML_Parser parser = XML_ParserCreate(nullptr);
   if (parser == nullptr) {
     fout_ = {0, 0, std::strerror(ENOMEM)};
@@ -83,16 +96,14 @@ void XmlControle::Lus() {
     }
     const std::size_t lengte =
         static_cast<std::size_t>(std::min<std::uint64_t>(tot - gelezen, kBlok));
-    ssize_t n = 0;
+    std::int64_t n = 0;
     if (lengte > 0) {
       void* blok = XML_GetBuffer(parser, static_cast<int>(lengte));
       if (blok == nullptr) {
         fout_ = FoutVan(parser);
         break;
       }
-      do {
-        n = ::pread(fd_, blok, lengte, static_cast<off_t>(gelezen));
-      } while (n < 0 && errno == EINTR);
+      n = LeesOp(lezer_, blok, lengte, gelezen);
       if (n <= 0) {
         fout_ = {0, 0, std::strerror(n < 0 ? errno : EIO)};
         break;

@@ -18,8 +18,8 @@ class XmlControle {
   XmlControle(const XmlControle&) = delete;
   XmlControle& operator=(const XmlControle&) = delete;
 
-  // Starts checking the file open as `fd` (readable; read with pread, so the writer's position
-  // stays its own).
+  // Starts checking the file open as `fd` (readable; read at positions through a reader of its
+  // own, so the writer's position stays its own).
   void Start(int fd);
   // The file's first `tot` bytes are written.
   void Geschreven(std::uint64_t tot);
@@ -30,9 +30,11 @@ class XmlControle {
   void Stop();
 
  private:
-  void Lus();
+  void Lus(int lezerFout);
+  void Controleer();
 
   int fd_ = -1;
+  int lezer_ = -1;  // the thread's reader of `fd_`, closed when the thread ends
   std::thread draad_;
   std::mutex mutex_;
   std::condition_variable wacht_;

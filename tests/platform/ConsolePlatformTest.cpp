@@ -1,7 +1,16 @@
 #include "platform/ConsolePlatform.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
 
+#include <cstdlib>
+#endif
+
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,6 +46,37 @@ TEST(ConsolePlatform, MessageAndQuestion) {
   EXPECT_EQ(platform.Toon({"Let Op!", "a||b", Pictogram::Uitroepteken, "&Ja|&Nee", 2}), 2);
   EXPECT_EQ(fout.str(), "Let Op!\na\n\nb\n");
   EXPECT_EQ(uit.str(), "");
+}
+
+// Input from the null device must not make the program ask on it, nor output to a file draw
+// progress lines there; Windows' runtime takes NUL for a terminal.
+TEST(ConsolePlatform, NoTerminalWithoutOne) {
+#ifdef _WIN32
+  const int leeg = ::_open("NUL", _O_RDONLY);
+#else
+  const int leeg = ::open("/dev/null", O_RDONLY);
+#endif
+  ASSERT_GE(leeg, 0);
+  EXPECT_FALSE(IsTerminal(leeg));
+  std::FILE* bestand = std::tmpfile();
+  ASSERT_NE(bestand, nullptr);
+  EXPECT_FALSE(IsTerminal(fileno(bestand)));
+  std::fclose(bestand);
+#ifdef _WIN32
+  ::_close(leeg);
+#else
+  ::close(leeg);
+  // A terminal does count.
+  const int meester = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(meester, 0);
+  ASSERT_EQ(::grantpt(meester), 0);
+  ASSERT_EQ(::unlockpt(meester), 0);
+  const int terminal = ::open(::ptsname(meester), O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  EXPECT_TRUE(IsTerminal(terminal));
+  ::close(terminal);
+  ::close(meester);
+#endif
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,8 @@ TEST(Ini, WritingChangesOnlyItsOwnLine) {
   ASSERT_TRUE(ini.Schrijf("MAIN", "Language", "EN"));
   ASSERT_TRUE(ini.Verwijder("MAIN", "ConversionFrom"));
   EXPECT_EQ(LeesBestand(map / "RIVAMO.ini"), voor + "NoTracks=1\r\nLanguage=EN" + na);
-  EXPECT_FALSE(std::filesystem::exists(map / "Rivamo.INI"));
+  // Rewritten under its own name, whatever the letter case it was asked for in.
+  EXPECT_EQ(Namen(map.Pad()), std::set<std::string>{"RIVAMO.ini"});
 }
 
 TEST(Ini, DeletingAKeyRemovesEveryLineOfIt) {
@@ -81,7 +83,12 @@ TEST(Ini, CreatesFileAndSection) {
   TijdelijkeMap map;
   Ini ini("Rivamo.INI", map.Pad());
   ASSERT_TRUE(ini.Schrijf("MAIN", "Language", "NL"));
+  // A new file's lines end as the system's text files do; later ones as its first line.
+#ifdef _WIN32
+  EXPECT_EQ(LeesBestand(map / "Rivamo.INI"), "[MAIN]\r\nLanguage=NL\r\n");
+#else
   EXPECT_EQ(LeesBestand(map / "Rivamo.INI"), "[MAIN]\nLanguage=NL\n");
+#endif
   SchrijfBestand(map / "Rivamo.INI", "[Other]\nA=1");
   ASSERT_TRUE(ini.Schrijf("MAIN", "Language", "EN"));
   EXPECT_EQ(LeesBestand(map / "Rivamo.INI"), "[Other]\nA=1\n[MAIN]\nLanguage=EN\n");
@@ -105,9 +112,11 @@ TEST(Ini, NoRegularFileIsNeitherReadNorWritten) {
   const std::vector<Rij> rijen = {
       {"Rivamo.INI", [](const fs::path& pad) { fs::create_directory(pad); }},
       {"rivamo.ini", [](const fs::path& pad) { fs::create_directory(pad); }},
+#ifndef _WIN32  // no FIFOs there, and links need rights a test cannot count on
       {"Rivamo.INI", [](const fs::path& pad) { ASSERT_EQ(::mkfifo(pad.c_str(), 0600), 0); }},
       {"Rivamo.INI", [](const fs::path& pad) { fs::create_symlink("/dev/zero", pad); }},
       {"Rivamo.INI", [](const fs::path& pad) { fs::create_symlink("nowhere.ini", pad); }},
+#endif
   };
   for (const Rij& rij : rijen) {
     TijdelijkeMap map;
@@ -130,6 +139,7 @@ TEST(Ini, NoRegularFileIsNeitherReadNorWritten) {
   }
 }
 
+#ifndef _WIN32
 TEST(Ini, LinkToARegularFileIsRead) {
   TijdelijkeMap map;
   SchrijfBestand(map / "echt.ini", "[MAIN]\nLanguage=EN\n");
@@ -138,6 +148,7 @@ TEST(Ini, LinkToARegularFileIsRead) {
   EXPECT_FALSE(ini.GeenGewoonBestand());
   EXPECT_EQ(ini.Lees("MAIN", "Language", "d"), "EN");
 }
+#endif
 
 // Keys are found in the whole lines of the first MiB only; writing keeps everything after it.
 TEST(Ini, KeysAreReadFromTheFirstMiB) {

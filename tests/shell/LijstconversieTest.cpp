@@ -33,6 +33,13 @@ TEST(Lijstconversie, TheLastFolderOfAPath) {
       {"/routes/2024/trip.gpx", "/routes/2024"},
       {"trip.gpx", ""},
       {"/trip.gpx", ""},
+#ifdef _WIN32
+      {"C:\\Routes\\2024\\trip.gpx", "C:\\Routes\\2024"},
+      {"C:\\Routes/2024\\trip.gpx", "C:\\Routes/2024"},
+      {"C:\\Routes\\2024/trip.gpx", "C:\\Routes\\2024"},
+      {"C:\\trip.gpx", "C:"},  // the root of the drive, without its backslash
+      {"\\\\server\\share\\trip.gpx", "\\\\server\\share"},
+#endif
   };
   for (const auto& [pad, map] : gevallen) {
     EXPECT_EQ(LaatsteMapVan(pad), map) << pad;
@@ -47,10 +54,10 @@ TEST(Lijstconversie, EveryFileOfTheList) {
     std::vector<std::string> lijst;
     std::uint8_t afwijkendeDir;  // 1: into the folder "uit"
     std::string laatsteMap;
-    std::set<std::string> nieuw;         // every new file, under the test's folder
+    std::set<std::string> nieuw;         // every new file, under the test's folder, "/" between
     std::vector<std::string> berichten;  // titles
     std::string laatsteRegel;            // of the last progress window
-    std::string verslag;                 // heading|line of the report; "@": the test's folder
+    std::string verslag;                 // heading|line of the report; "@/": the test's folder
   };
   const std::string lang(160, 'x');  // with the folders, a path far over 149 characters
   const std::vector<Geval> gevallen = {
@@ -129,12 +136,12 @@ TEST(Lijstconversie, EveryFileOfTheList) {
     const Verslag verslag = VerslagVan(glo.Taal, gedaan, true);
     std::string verwacht = geval.verslag;
     if (const std::size_t plek = verwacht.find('@'); plek != std::string::npos) {
-      verwacht.replace(plek, 1, map.Pad().string());
+      verwacht.replace(plek, 2, (map.Pad() / "").string());
     }
     EXPECT_EQ(verslag.kop + "|" + verslag.regel, verwacht) << geval.naam;
     std::set<std::string> nieuw;
     for (const auto& e : std::filesystem::recursive_directory_iterator(map.Pad())) {
-      const std::string pad = std::filesystem::relative(e.path(), map.Pad()).string();
+      const std::string pad = std::filesystem::relative(e.path(), map.Pad()).generic_string();
       if (pad.find(" Rivamoged.gpx") != std::string::npos) {
         nieuw.insert(pad);
         EXPECT_FALSE(LeesBestand(e.path()).empty()) << pad;

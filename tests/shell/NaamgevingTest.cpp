@@ -7,6 +7,7 @@
 
 #include "../support/Bestanden.h"
 #include "../support/TestPlatform.h"
+#include "engine/Tekst.h"
 
 namespace rivamo::test {
 namespace {
@@ -19,14 +20,15 @@ TEST(Naamgeving, DefaultNameInEitherFolder) {
     std::string vorige;
     std::string verwacht;
   };
+  const std::string uit = std::string("/Out") + kPadScheiding;  // the other folder
   const std::vector<Rij> rijen = {
       {"/Routes/Trip.GPX", 0, "Rivamoged.gpx", "", "/Routes/Trip Rivamoged.gpx"},
-      {"/Routes/Trip.GPX", 1, "Rivamoged.gpx", "", "/Out/Trip Rivamoged.gpx"},
+      {"/Routes/Trip.GPX", 1, "Rivamoged.gpx", "", uit + "Trip Rivamoged.gpx"},
       {"/Routes/a.gpx.gpx", 0, "Rivamoged.gpx", "", "/Routes/a Rivamoged.gpx"},
       {"/x.gpxdir/Trip.gpx", 0, "Rivamoged.gpx", "", "/x.gpxdir/Trip Rivamoged.gpx"},
-      {"/x.gpxdir/Trip.gpx", 1, "Rivamoged.gpx", "", "/Out/Trip Rivamoged.gpx"},
+      {"/x.gpxdir/Trip.gpx", 1, "Rivamoged.gpx", "", uit + "Trip Rivamoged.gpx"},
       {"/Routes/Trip.gpx", 0, "Rivamoged", "", "/Routes/Trip Rivamoged"},
-      {"/Routes/route.txt", 1, "Rivamoged.gpx", "", "/Out/route.txt Rivamoged.gpx"},
+      {"/Routes/route.txt", 1, "Rivamoged.gpx", "", uit + "route.txt Rivamoged.gpx"},
       {"", 0, "Rivamoged.gpx", "/old.gpx", ""},          // dialog cancelled
       {"", 1, "Rivamoged.gpx", "/old.gpx", "/old.gpx"},  // the other folder keeps the old name
   };
@@ -41,6 +43,34 @@ TEST(Naamgeving, DefaultNameInEitherFolder) {
     EXPECT_EQ(glo.Export, rij.verwacht) << rij.import;
   }
 }
+
+#ifdef _WIN32
+// Windows paths: "\\" and "/" both separate folders, and a path may begin with a drive.
+TEST(Naamgeving, WindowsPaths) {
+  struct Rij {
+    std::string import;
+    std::uint8_t afwijkend;
+    std::string verwacht;
+  };
+  const std::vector<Rij> rijen = {
+      {"C:\\Routes\\Trip.GPX", 0, "C:\\Routes\\Trip Rivamoged.gpx"},
+      {"C:\\Routes\\Trip.GPX", 1, "D:\\Out\\Trip Rivamoged.gpx"},
+      {"C:/Routes/Trip.gpx", 1, "D:\\Out\\Trip Rivamoged.gpx"},
+      {"C:\\x.gpx.d\\Trip.gpx", 0, "C:\\x.gpx.d\\Trip Rivamoged.gpx"},
+      {"C:\\x.gpx.d/Trip.gpx", 0, "C:\\x.gpx.d/Trip Rivamoged.gpx"},
+      {"C:Trip.gpx", 1, "D:\\Out\\Trip Rivamoged.gpx"},  // the drive is no part of the name
+  };
+  for (const Rij& rij : rijen) {
+    Glo glo;
+    glo.Import = rij.import;
+    glo.AfwijkendeDir = rij.afwijkend;
+    glo.LocatieNieuwBestand = "D:\\Out";
+    glo.StandaardNieuweNaam = "Rivamoged.gpx";
+    StandaardNaam(glo);
+    EXPECT_EQ(glo.Export, rij.verwacht) << rij.import;
+  }
+}
+#endif
 
 // A ".gpx" in a folder name is no end of the name: the new file stays beside its source.
 TEST(Naamgeving, CutOnlyInTheFilesOwnName) {

@@ -11,6 +11,38 @@
 namespace rivamo::test {
 namespace {
 
+TEST(Woorden, RawCommandLineSplit) {
+  struct Geval {
+    std::string regel;
+    std::vector<std::string> woorden;
+  };
+  const std::vector<Geval> gevallen = {
+      {"rivamo", {}},
+      {"  rivamo.exe  route.gpx   out.gpx  ", {"route.gpx", "out.gpx"}},
+      {"\"C:\\Program Files\\Rivamo\\rivamo.exe\" \"C:\\My Routes\\route.gpx\" Tracks=No",
+       {"C:\\My Routes\\route.gpx", "Tracks=No"}},
+      {"rivamo C:\\My Routes\\route.gpx", {"C:\\My", "Routes\\route.gpx"}},
+      // "/" ends a word that holds a character, and may begin one.
+      {"rivamo C:/Routes/route.gpx", {"C:", "/Routes", "/route.gpx"}},
+      {"rivamo /? //x", {"/?", "/", "/x"}},
+      {"rivamo \"a\"/b", {"a", "/b"}},
+      // The program's own path keeps its "/".
+      {"C:/Tools/rivamo.exe route.gpx", {"route.gpx"}},
+      // Blanks and one comma after a word; a second comma stands for an empty word.
+      {"rivamo a,b , c", {"a", "b", "c"}},
+      {"rivamo,a,,b,", {"a", "", "b"}},
+      {"rivamo\ta\tb\r\n", {"a", "b"}},
+      {"rivamo a\001b", {"a", "b"}},
+      // Quotes switch quoting on and off anywhere; inside them "" is one quote.
+      {"rivamo \"a/b, c\" x\"y z\"w", {"a/b, c", "xy zw"}},
+      {"rivamo \"say \"\"hi\"\"\" \"\" \"open end", {"say \"hi\"", "", "open end"}},
+      {"rivamo \"R\xC3\xBCte \xC3\xA9\xC3\xA9n.gpx\"", {"R\xC3\xBCte \xC3\xA9\xC3\xA9n.gpx"}},
+  };
+  for (const Geval& geval : gevallen) {
+    EXPECT_EQ(SplitsOpdrachtregel(geval.regel), geval.woorden) << geval.regel;
+  }
+}
+
 TEST(Woorden, OptionValuesLowerCasedAndCut) {
   struct Geval {
     std::vector<std::string> woorden;

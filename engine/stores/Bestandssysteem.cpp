@@ -1,0 +1,660 @@
+#include "engine/stores/Bestandssysteem.h"
+
+#include <algorithm>
+#include <cerrno>
+
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#else
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace rivamo {
+
+#ifdef _WIN32
+
+namespace {
+
+// Others may read, write, rename and remove a file while the program has it open, as on Linux:
+// the program removes and renames its own files while they are open, and a second reader of the
+// new file reads beside its writer.
+constexpr DWORD kDelen = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+// ReadFile and WriteFile count in 32 bits.
+constexpr std::size_t kGrootsteStuk = std::size_t{1} << 30;
+
+int ErrnoVan(DWORD fout) {
+  switch (fout) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+    case ERROR_BAD_PATHNAME:
+      return ENOENT;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return EEXIST;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_CURRENT_DIRECTORY:
+      return EACCES;
+    case ERROR_WRITE_PROTECT:
+      return EROFS;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return ENOSPC;
+    case ERROR_INVALID_HANDLE:
+      return EBADF;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+      return ENOMEM;
+    case ERROR_TOO_MANY_OPEN_FILES:
+      return EMFILE;
+    case ERROR_FILENAME_EXCED_RANGE:
+      return ENAMETOOLONG;
+    case ERROR_DIRECTORY:
+      return ENOTDIR;
+    case ERROR_DIR_NOT_EMPTY:
+      return ENOTEMPTY;
+    case ERROR_NOT_SAME_DEVICE:
+      return EXDEV;
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA:
+      return EPIPE;
+    case ERROR_INVALID_NAME:  // "a?.gpx", say
+    case ERROR_INVALID_PARAMETER:
+    case ERROR_INVALID_FUNCTION:
+      return EINVAL;
+    case ERROR_CANT_RESOLVE_FILENAME:
+      return ELOOP;
+    default:
+      return EIO;
+  }
+}
+
+// The errno value of the last failed Windows call, also left in errno.
+int Mislukt() {
+  errno = ErrnoVan(::GetLastError());
+  return errno;
+}
+
+HANDLE HandleVan(int fd) {
+  return fd < 0 ? INVALID_HANDLE_VALUE : reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+}
+
+// A C runtime descriptor over `h`, which it then owns; -1 and errno when there is none.
+int AlsDescriptor(HANDLE h, int vlaggen) {
+  if (h == INVALID_HANDLE_VALUE) {
+    Mislukt();
+    return -1;
+  }
+  const int fd = ::_open_osfhandle(reinterpret_cast<std::intptr_t>(h), vlaggen | _O_BINARY);
+  if (fd < 0) {
+    ::CloseHandle(h);
+    errno = EMFILE;
+  }
+  return fd;
+}
+
+// A regular file that is no link: what counts as the user's own.
+bool IsEigen(HANDLE h) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  return ::GetFileType(h) == FILE_TYPE_DISK && ::GetFileInformationByHandle(h, &info) &&
+         (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+}
+
+// Opened to be looked at, a link followed; no rights on the content are asked, so no one's way of
+// sharing it stands in the way.
+HANDLE OpenOmTeBekijken(const std::string& pad) {
+  return ::CreateFileW(NaarUtf16(pad).c_str(), FILE_READ_ATTRIBUTES, kDelen, nullptr, OPEN_EXISTING,
+                       FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+std::uint64_t Samen(DWORD hoog, DWORD laag) {
+  return (static_cast<std::uint64_t>(hoog) << 32) | laag;
+}
+
+}  // namespace
+
+std::wstring NaarUtf16(const std::string& tekst) {
+  if (tekst.empty()) {
+    return {};
+  }
+  const int lengte = static_cast<int>(tekst.size());
+  const int nodig = ::MultiByteToWideChar(CP_UTF8, 0, tekst.data(), lengte, nullptr, 0);
+  std::wstring uit(static_cast<std::size_t>(nodig), L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, tekst.data(), lengte, uit.data(), nodig);
+  return uit;
+}
+
+std::string NaarUtf8(const std::wstring& tekst) {
+  if (tekst.empty()) {
+    return {};
+  }
+  const int lengte = static_cast<int>(tekst.size());
+  const int nodig =
+      ::WideCharToMultiByte(CP_UTF8, 0, tekst.data(), lengte, nullptr, 0, nullptr, nullptr);
+  std::string uit(static_cast<std::size_t>(nodig), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, tekst.data(), lengte, uit.data(), nodig, nullptr, nullptr);
+  return uit;
+}
+
+std::filesystem::path PadVan(const std::string& naam) {
+  return std::filesystem::path(NaarUtf16(naam));
+}
+
+Soort SoortVan(const std::string& pad) {
+  const HANDLE h = OpenOmTeBekijken(pad);
+  if (h == INVALID_HANDLE_VALUE) {
+    const DWORD kenmerken = ::GetFileAttributesW(NaarUtf16(pad).c_str());
+    if (kenmerken == INVALID_FILE_ATTRIBUTES || (kenmerken & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+      return Soort::Geen;
+    }
+    return (kenmerken & FILE_ATTRIBUTE_DIRECTORY) != 0 ? Soort::Map : Soort::Bestand;
+  }
+  Soort soort = Soort::Anders;
+  BY_HANDLE_FILE_INFORMATION info{};
+  switch (::GetFileType(h)) {
+    case FILE_TYPE_CHAR:
+      soort = Soort::Apparaat;
+      break;
+    case FILE_TYPE_DISK:
+      if (::GetFileInformationByHandle(h, &info)) {
+        soort =
+            (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? Soort::Map : Soort::Bestand;
+      }
+      break;
+    default:
+      break;
+  }
+  ::CloseHandle(h);
+  return soort;
+}
+
+Stempel StempelVan(const std::string& pad) {
+  const HANDLE h = OpenOmTeBekijken(pad);
+  if (h == INVALID_HANDLE_VALUE) {
+    return {};
+  }
+  Stempel stempel;
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (::GetFileInformationByHandle(h, &info)) {
+    stempel.apparaat = info.dwVolumeSerialNumber;
+    stempel.nummer = Samen(info.nFileIndexHigh, info.nFileIndexLow);
+    stempel.grootte = Samen(info.nFileSizeHigh, info.nFileSizeLow);
+    stempel.gewijzigd = static_cast<std::int64_t>(
+        Samen(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime));
+  }
+  ::CloseHandle(h);
+  return stempel;
+}
+
+int MaakExclusief(const std::string& pad, unsigned /*modus*/) {
+  const std::wstring naam = NaarUtf16(pad);
+  // A link in the place is not followed: it is there, so nothing is made.
+  const HANDLE h =
+      ::CreateFileW(naam.c_str(), GENERIC_READ | GENERIC_WRITE, kDelen, nullptr, CREATE_NEW,
+                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (h == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_ACCESS_DENIED &&
+      ::GetFileAttributesW(naam.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    errno = EEXIST;  // a folder of that name, say
+    return -1;
+  }
+  return AlsDescriptor(h, _O_RDWR);
+}
+
+int OpenEigen(const std::string& pad, bool schrijven) {
+  const std::wstring naam = NaarUtf16(pad);
+  const DWORD kenmerken = ::GetFileAttributesW(naam.c_str());
+  if (kenmerken == INVALID_FILE_ATTRIBUTES) {
+    Mislukt();
+    return -1;
+  }
+  if ((kenmerken & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  const HANDLE h =
+      ::CreateFileW(naam.c_str(), GENERIC_READ | (schrijven ? GENERIC_WRITE : 0), kDelen, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    Mislukt();
+    return -1;
+  }
+  // Checked again on what was opened: the name may have been replaced in between.
+  if (!IsEigen(h)) {
+    ::CloseHandle(h);
+    errno = EEXIST;
+    return -1;
+  }
+  return AlsDescriptor(h, schrijven ? _O_RDWR : _O_RDONLY);
+}
+
+int OpenVoorSchrijven(const std::string& pad) {
+  return AlsDescriptor(
+      ::CreateFileW(NaarUtf16(pad).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr),
+      _O_WRONLY);
+}
+
+std::FILE* OpenVoorLezen(const std::string& pad) {
+  // A folder opens as on Linux, and reading it ends at once.
+  const int fd = AlsDescriptor(
+      ::CreateFileW(NaarUtf16(pad).c_str(), GENERIC_READ, kDelen, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr),
+      _O_RDONLY);
+  if (fd < 0) {
+    return nullptr;
+  }
+  std::FILE* bestand = ::_fdopen(fd, "rb");
+  if (bestand == nullptr) {
+    ::_close(fd);
+  }
+  return bestand;
+}
+
+int Sluit(int fd) {
+  return ::_close(fd) == 0 ? 0 : (errno != 0 ? errno : EIO);
+}
+
+int TweedeLezer(int fd) {
+  return AlsDescriptor(::ReOpenFile(HandleVan(fd), GENERIC_READ, kDelen, 0), _O_RDONLY);
+}
+
+void LaatLezerGaan(int lezer, int fd) {
+  if (lezer >= 0 && lezer != fd) {
+    ::_close(lezer);
+  }
+}
+
+std::int64_t LeesOp(int fd, void* data, std::size_t lengte, std::uint64_t positie) {
+  OVERLAPPED plek{};
+  plek.Offset = static_cast<DWORD>(positie);
+  plek.OffsetHigh = static_cast<DWORD>(positie >> 32);
+  DWORD gelezen = 0;
+  if (!::ReadFile(HandleVan(fd), data, static_cast<DWORD>(std::min(lengte, kGrootsteStuk)),
+                  &gelezen, &plek)) {
+    if (::GetLastError() == ERROR_HANDLE_EOF) {
+      return 0;
+    }
+    Mislukt();
+    return -1;
+  }
+  return gelezen;
+}
+
+int SchrijfAlles(int fd, const char* data, std::size_t lengte, std::uint64_t positie) {
+  const HANDLE h = HandleVan(fd);
+  while (lengte > 0) {
+    OVERLAPPED plek{};
+    plek.Offset = static_cast<DWORD>(positie);
+    plek.OffsetHigh = static_cast<DWORD>(positie >> 32);
+    DWORD geschreven = 0;
+    if (!::WriteFile(h, data, static_cast<DWORD>(std::min(lengte, kGrootsteStuk)), &geschreven,
+                     &plek)) {
+      return Mislukt();
+    }
+    if (geschreven == 0) {
+      return EIO;
+    }
+    data += geschreven;
+    lengte -= geschreven;
+    positie += geschreven;
+  }
+  return 0;
+}
+
+int SchrijfAlles(int fd, const char* data, std::size_t lengte) {
+  const HANDLE h = HandleVan(fd);
+  while (lengte > 0) {
+    DWORD geschreven = 0;
+    if (!::WriteFile(h, data, static_cast<DWORD>(std::min(lengte, kGrootsteStuk)), &geschreven,
+                     nullptr)) {
+      return Mislukt();
+    }
+    if (geschreven == 0) {
+      return EIO;
+    }
+    data += geschreven;
+    lengte -= geschreven;
+  }
+  return 0;
+}
+
+bool GrootteVan(int fd, std::uint64_t& grootte) {
+  const HANDLE h = HandleVan(fd);
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (::GetFileType(h) != FILE_TYPE_DISK || !::GetFileInformationByHandle(h, &info) ||
+      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return false;
+  }
+  grootte = Samen(info.nFileSizeHigh, info.nFileSizeLow);
+  return true;
+}
+
+int Hernoem(const std::string& van, const std::string& naar) {
+  return ::MoveFileExW(NaarUtf16(van).c_str(), NaarUtf16(naar).c_str(), MOVEFILE_REPLACE_EXISTING)
+             ? 0
+             : Mislukt();
+}
+
+int Verwijder(const std::string& pad) {
+  return ::DeleteFileW(NaarUtf16(pad).c_str()) ? 0 : Mislukt();
+}
+
+bool VerwijderEigen(const std::string& pad) {
+  const std::wstring naam = NaarUtf16(pad);
+  const DWORD kenmerken = ::GetFileAttributesW(naam.c_str());
+  if (kenmerken == INVALID_FILE_ATTRIBUTES) {
+    return Mislukt() == ENOENT;
+  }
+  if ((kenmerken & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
+    return false;
+  }
+  return ::DeleteFileW(naam.c_str()) || Mislukt() == ENOENT;
+}
+
+void VoorElkeNaam(const std::string& map, const std::function<void(const std::string&)>& doe) {
+  std::wstring patroon = NaarUtf16(map);
+  if (!patroon.empty() && patroon.back() != L'\\' && patroon.back() != L'/' &&
+      patroon.back() != L':') {
+    patroon += L'\\';
+  }
+  patroon += L'*';
+  WIN32_FIND_DATAW gevonden{};
+  const HANDLE zoek = ::FindFirstFileExW(patroon.c_str(), FindExInfoBasic, &gevonden,
+                                         FindExSearchNameMatch, nullptr, 0);
+  if (zoek == INVALID_HANDLE_VALUE) {
+    return;
+  }
+  do {
+    doe(NaarUtf8(gevonden.cFileName));
+  } while (::FindNextFileW(zoek, &gevonden));
+  ::FindClose(zoek);
+}
+
+void HoudBezig(int /*fd*/) {}
+
+void VerwijderAchtergelaten(const std::string& pad) {
+  // Opened without sharing, which fails while any run still has it open.
+  const HANDLE h = ::CreateFileW(NaarUtf16(pad).c_str(), DELETE | FILE_READ_ATTRIBUTES, 0, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    return;
+  }
+  if (IsEigen(h)) {
+    FILE_DISPOSITION_INFO weg{};
+    weg.DeleteFile = TRUE;
+    ::SetFileInformationByHandle(h, FileDispositionInfo, &weg, sizeof weg);
+  }
+  ::CloseHandle(h);
+}
+
+std::uint64_t ProcesNummer() {
+  return ::GetCurrentProcessId();
+}
+
+MapGrendel::MapGrendel(const std::string& map) {
+  const std::wstring naam = NaarUtf16(map);
+  const DWORD lengte = ::GetFullPathNameW(naam.c_str(), 0, nullptr, nullptr);
+  if (lengte == 0) {
+    return;
+  }
+  std::wstring vol(lengte, L'\0');
+  vol.resize(::GetFullPathNameW(naam.c_str(), lengte, vol.data(), nullptr));
+  // "C:\Routes\" and "c:\routes" are the same folder.
+  while (vol.size() > 3 && vol.back() == L'\\') {
+    vol.pop_back();
+  }
+  std::wstring hoofdletters(vol.size(), L'\0');
+  if (!vol.empty() &&
+      ::LCMapStringW(LOCALE_INVARIANT, LCMAP_UPPERCASE, vol.data(), static_cast<int>(vol.size()),
+                     hoofdletters.data(), static_cast<int>(hoofdletters.size())) == 0) {
+    hoofdletters = vol;
+  }
+  // The full path may be longer than a mutex's name may be: a hash of it stands in for it.
+  std::uint64_t hash = 0xcbf29ce484222325u;  // FNV-1a
+  for (const wchar_t c : hoofdletters) {
+    for (const unsigned byte : {static_cast<unsigned>(c) & 0xFFu, static_cast<unsigned>(c) >> 8}) {
+      hash = (hash ^ byte) * 0x100000001b3u;
+    }
+  }
+  std::wstring mutexNaam = L"Local\\Rivamo-";
+  for (int schuif = 60; schuif >= 0; schuif -= 4) {
+    mutexNaam += L"0123456789abcdef"[(hash >> schuif) & 0xFu];
+  }
+  const HANDLE mutex = ::CreateMutexW(nullptr, FALSE, mutexNaam.c_str());
+  if (mutex == nullptr) {
+    return;
+  }
+  // An abandoned mutex is held all the same: its run was killed.
+  const DWORD wacht = ::WaitForSingleObject(mutex, INFINITE);
+  if (wacht != WAIT_OBJECT_0 && wacht != WAIT_ABANDONED) {
+    ::CloseHandle(mutex);
+    return;
+  }
+  houder_ = reinterpret_cast<std::intptr_t>(mutex);
+}
+
+MapGrendel::~MapGrendel() {
+  if (houder_ != -1) {
+    const HANDLE mutex = reinterpret_cast<HANDLE>(houder_);
+    ::ReleaseMutex(mutex);
+    ::CloseHandle(mutex);
+  }
+}
+
+#else  // Linux
+
+namespace {
+
+bool IsEigen(const struct stat& st) {
+  return S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+}  // namespace
+
+std::filesystem::path PadVan(const std::string& naam) {
+  return std::filesystem::path(naam);
+}
+
+Soort SoortVan(const std::string& pad) {
+  struct stat st {};
+  if (::stat(pad.c_str(), &st) != 0) {
+    return Soort::Geen;
+  }
+  if (S_ISREG(st.st_mode)) {
+    return Soort::Bestand;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    return Soort::Map;
+  }
+  return S_ISCHR(st.st_mode) ? Soort::Apparaat : Soort::Anders;
+}
+
+Stempel StempelVan(const std::string& pad) {
+  struct stat st {};
+  if (::stat(pad.c_str(), &st) != 0) {
+    return {};
+  }
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+          static_cast<std::uint64_t>(st.st_size),
+          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+int MaakExclusief(const std::string& pad, unsigned modus) {
+  return ::open(pad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                static_cast<mode_t>(modus));
+}
+
+int OpenEigen(const std::string& pad, bool schrijven) {
+  struct stat st {};
+  if (::lstat(pad.c_str(), &st) != 0) {
+    return -1;
+  }
+  if (!IsEigen(st)) {
+    errno = EEXIST;  // a link, or what another user put there
+    return -1;
+  }
+  const int fd =
+      ::open(pad.c_str(), (schrijven ? O_RDWR : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    return -1;
+  }
+  // Checked again on what was opened: the name may have been replaced in between.
+  if (::fstat(fd, &st) != 0 || !IsEigen(st)) {
+    ::close(fd);
+    errno = EEXIST;
+    return -1;
+  }
+  // Reads of a regular file never wait; the flag only kept a FIFO from blocking the open.
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+int OpenVoorSchrijven(const std::string& pad) {
+  return ::open(pad.c_str(), O_WRONLY | O_CLOEXEC);
+}
+
+std::FILE* OpenVoorLezen(const std::string& pad) {
+  return std::fopen(pad.c_str(), "rb");
+}
+
+int Sluit(int fd) {
+  return ::close(fd) == 0 ? 0 : (errno != 0 ? errno : EIO);
+}
+
+int TweedeLezer(int fd) {
+  return fd;
+}
+
+void LaatLezerGaan(int /*lezer*/, int /*fd*/) {}
+
+std::int64_t LeesOp(int fd, void* data, std::size_t lengte, std::uint64_t positie) {
+  ssize_t n = 0;
+  do {
+    n = ::pread(fd, data, lengte, static_cast<off_t>(positie));
+  } while (n < 0 && errno == EINTR);
+  return n;
+}
+
+int SchrijfAlles(int fd, const char* data, std::size_t lengte, std::uint64_t positie) {
+  while (lengte > 0) {
+    const ssize_t n = ::pwrite(fd, data, lengte, static_cast<off_t>(positie));
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      return n < 0 ? errno : EIO;
+    }
+    data += n;
+    lengte -= static_cast<std::size_t>(n);
+    positie += static_cast<std::uint64_t>(n);
+  }
+  return 0;
+}
+
+int SchrijfAlles(int fd, const char* data, std::size_t over) {
+  while (over > 0) {
+    const ssize_t n = ::write(fd, data, over);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      return n < 0 && errno != 0 ? errno : EIO;
+    }
+    data += n;
+    over -= static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+bool GrootteVan(int fd, std::uint64_t& grootte) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    return false;
+  }
+  grootte = static_cast<std::uint64_t>(st.st_size);
+  return true;
+}
+
+int Hernoem(const std::string& van, const std::string& naar) {
+  return std::rename(van.c_str(), naar.c_str()) == 0 ? 0 : errno;
+}
+
+int Verwijder(const std::string& pad) {
+  return ::unlink(pad.c_str()) == 0 ? 0 : errno;
+}
+
+bool VerwijderEigen(const std::string& pad) {
+  struct stat st {};
+  if (::lstat(pad.c_str(), &st) != 0) {
+    return errno == ENOENT;
+  }
+  return IsEigen(st) && (::unlink(pad.c_str()) == 0 || errno == ENOENT);
+}
+
+void VoorElkeNaam(const std::string& map, const std::function<void(const std::string&)>& doe) {
+  DIR* d = ::opendir(map.c_str());
+  if (d == nullptr) {
+    return;
+  }
+  while (const dirent* e = ::readdir(d)) {
+    doe(e->d_name);
+  }
+  ::closedir(d);
+}
+
+void HoudBezig(int fd) {
+  ::flock(fd, LOCK_EX | LOCK_NB);
+}
+
+void VerwijderAchtergelaten(const std::string& pad) {
+  const int fd = ::open(pad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    return;
+  }
+  // A file still being written is locked by its run.
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && IsEigen(st) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    ::unlink(pad.c_str());
+  }
+  ::close(fd);
+}
+
+std::uint64_t ProcesNummer() {
+  return static_cast<std::uint64_t>(::getpid());
+}
+
+MapGrendel::MapGrendel(const std::string& map) {
+  // The folder itself is locked: no lock file is left behind in the user's folder.
+  const int fd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    houder_ = fd;
+  }
+}
+
+MapGrendel::~MapGrendel() {
+  if (houder_ >= 0) {
+    ::close(static_cast<int>(houder_));  // lets go of the lock
+  }
+}
+
+#endif
+
+}  // namespace rivamo

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace rivamo {
+
+// The calls on files and folders that differ between Linux and Windows; everything else in the
+// program is the same on both. Names are UTF-8 throughout the program; Windows is handed them as
+// UTF-16. A descriptor is the C runtime's (on Windows one over a handle of its own, always
+// binary). Offsets and sizes are 64 bits wide. A failure leaves its errno value in `errno` or
+// returns it, as each call says; Windows errors are turned into the errno value nearest them.
+//
+// Windows knows no owners the way Linux does: there "a file of this user" is any regular file
+// that is no link (no reparse point); the folder's permissions decide who may touch it.
+
+// The name as std::filesystem takes it, whatever the code page: on Windows a path made straight
+// from a std::string takes its bytes one for one, not as UTF-8.
+std::filesystem::path PadVan(const std::string& naam);
+
+#ifdef _WIN32
+// Names and texts between the program (UTF-8) and Windows (UTF-16).
+std::wstring NaarUtf16(const std::string& tekst);
+std::string NaarUtf8(const std::wstring& tekst);
+#endif
+
+// What stands at a path, a link followed. Geen: nothing, or it cannot be told.
+enum class Soort { Geen, Bestand, Map, Apparaat, Anders };
+Soort SoortVan(const std::string& pad);
+
+// What identifies a file's content as it is now: the file (device and number), its size and
+// when it was last changed. All zero when the file cannot be looked at.
+struct Stempel {
+  std::uint64_t apparaat = 0;
+  std::uint64_t nummer = 0;
+  std::uint64_t grootte = 0;
+  std::int64_t gewijzigd = 0;
+  bool operator==(const Stempel& b) const {
+    return apparaat == b.apparaat && nummer == b.nummer && grootte == b.grootte &&
+           gewijzigd == b.gewijzigd;
+  }
+};
+Stempel StempelVan(const std::string& pad);
+
+// --- opening and closing
+
+// Creates `pad` anew for reading and writing; fails (-1, errno EEXIST) when anything stands there,
+// a link included. `modus` as for open(2), before the umask; Windows gives the folder's rights.
+int MaakExclusief(const std::string& pad, unsigned modus);
+
+// Opens an existing file of this user for reading (and writing when `schrijven`), never through
+// a link; -1 with errno ENOENT when there is none, EEXIST when something else stands there.
+int OpenEigen(const std::string& pad, bool schrijven);
+
+// Opens an existing file or device for writing at its start (a device such as /dev/null or NUL);
+// -1 and errno when it cannot.
+int OpenVoorSchrijven(const std::string& pad);
+
+// Opens a file for reading in binary mode, as fopen(pad, "rb"); nullptr and errno when it
+// cannot.
+std::FILE* OpenVoorLezen(const std::string& pad);
+
+// The errno value of a failure, 0 when none.
+int Sluit(int fd);
+
+// A descriptor for a second reader of the file open as `fd` (a thread that reads at positions
+// while the writer writes at the file's position): on Linux `fd` itself, on Windows one of its
+// own, as a read at a position there moves the file's position. -1 and errno when none can be
+// had. Given back with LaatLezerGaan.
+int TweedeLezer(int fd);
+void LaatLezerGaan(int lezer, int fd);
+
+// --- reading and writing
+
+// Reads at most `lengte` bytes at `positie`; the number read (0 at the end), -1 and errno on
+// failure. The file's position is left alone on Linux only.
+std::int64_t LeesOp(int fd, void* data, std::size_t lengte, std::uint64_t positie);
+
+// Writes all bytes at `positie`; the errno value of a failure, 0 when none.
+int SchrijfAlles(int fd, const char* data, std::size_t lengte, std::uint64_t positie);
+
+// Writes all bytes at the file's position, going on after a short write; the errno value of a
+// failure, 0 when none.
+int SchrijfAlles(int fd, const char* data, std::size_t lengte);
+
+// True with the size in `grootte` when `fd` is a regular file; `grootte` stays as it was
+// otherwise.
+bool GrootteVan(int fd, std::uint64_t& grootte);
+
+// --- names
+
+// Puts `van` in the place of `naar`, replacing what stands there (a link itself, not what it
+// leads to). The errno value of a failure, 0 when none.
+int Hernoem(const std::string& van, const std::string& naar);
+
+// Removes the name `pad` (a file or a link to one, also while it is open); the errno value of a
+// failure, 0 when none.
+int Verwijder(const std::string& pad);
+
+// Removes `pad` when it is a file of this user; leaves a link, a folder or another user's file
+// alone. True when nothing of that name is left.
+bool VerwijderEigen(const std::string& pad);
+
+// Calls `doe` with the name of each entry of the folder `map`; nothing when it cannot be read.
+void VoorElkeNaam(const std::string& map, const std::function<void(const std::string&)>& doe);
+
+// --- files of runs that may have been killed
+
+// Marks the file open as `fd` as being written by this run for as long as it is open (Windows
+// needs nothing: the open file says it).
+void HoudBezig(int fd);
+
+// Removes `pad` when it is a file of this user that no run has open as being written.
+void VerwijderAchtergelaten(const std::string& pad);
+
+// A number of this process, for telling runs apart.
+std::uint64_t ProcesNummer();
+
+// Holds a folder until it goes: a second holder (in another process, or on Windows another
+// thread) waits until the first lets go, and a killed process lets go with its end. On Linux the
+// folder itself is locked; on Windows a named mutex stands for it, named after a hash of its full
+// path in capitals, as Windows does not tell names apart by case. When the folder cannot be opened
+// nothing is held.
+class MapGrendel {
+ public:
+  explicit MapGrendel(const std::string& map);
+  ~MapGrendel();
+  MapGrendel(const MapGrendel&) = delete;
+  MapGrendel& operator=(const MapGrendel&) = delete;
+
+ private:
+  std::intptr_t houder_ = -1;  // the folder's descriptor, or the mutex's handle
+};
+
+}  // namespace rivamo

@@ -1,0 +1,89 @@
+#include "engine/stores/Bestandssysteem.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "../support/Bestanden.h"
+#include "engine/Tekst.h"
+
+namespace rivamo::test {
+namespace {
+
+// The same on every system the program is built for, though Windows by default does each
+// otherwise: offsets of 32 bits, names in the ANSI code page, open files that cannot be renamed
+// or removed, a folder that cannot be opened as a file.
+
+TEST(Bestandssysteem, ReadsAndWritesAtPositionsPast4GiB) {
+  TijdelijkeMap map;
+  const int fd = MaakExclusief(map.Pad("groot.bin"), 0600);
+  ASSERT_GE(fd, 0);
+  // Sparse where the file system allows: only the last bytes are written.
+  const std::uint64_t ver = (std::uint64_t{1} << 32) + 5;
+  EXPECT_EQ(SchrijfAlles(fd, "abc", 3, ver), 0);
+  std::uint64_t grootte = 0;
+  EXPECT_TRUE(GrootteVan(fd, grootte));
+  EXPECT_EQ(grootte, ver + 3);
+  char gelezen[4] = {};
+  EXPECT_EQ(LeesOp(fd, gelezen, 3, ver), 3);
+  EXPECT_STREQ(gelezen, "abc");
+  EXPECT_EQ(LeesOp(fd, gelezen, 3, ver + 3), 0);
+  EXPECT_EQ(Sluit(fd), 0);
+}
+
+TEST(Bestandssysteem, NamesAreUtf8AndAFileOpenCanBeRenamedAndRemoved) {
+  TijdelijkeMap map;
+  const std::string naam = "caf\xC3\xA9 \xE2\x82\xAC.gpx";  // "café €.gpx"
+  const std::string pad = map.Pad().string() + kPadScheiding + naam;
+  const std::string ander = map.Pad().string() + kPadScheiding + "Zo\xC3\xAB.gpx";
+  SchrijfBestand(PadVan(ander), "older");
+  const int fd = MaakExclusief(pad, 0600);
+  ASSERT_GE(fd, 0);
+  std::set<std::string> namen;
+  VoorElkeNaam(map.Pad().string(), [&namen](const std::string& n) { namen.insert(n); });
+  EXPECT_EQ(namen.count(naam), 1u);
+  EXPECT_EQ(SoortVan(pad), Soort::Bestand);
+
+  // Put in place and removed while still open, as the new file and the work files are.
+  EXPECT_EQ(SchrijfAlles(fd, "new", 3), 0);
+  EXPECT_EQ(Hernoem(pad, ander), 0);
+  EXPECT_EQ(LeesBestand(PadVan(ander)), "new");
+  EXPECT_EQ(Verwijder(ander), 0);
+  EXPECT_EQ(Sluit(fd), 0);
+  EXPECT_EQ(SoortVan(ander), Soort::Geen);
+  EXPECT_EQ(SoortVan(pad), Soort::Geen);
+}
+
+TEST(Bestandssysteem, AFolderIsNeverTakenForAFile) {
+  TijdelijkeMap map;
+  const std::string folder = map.Pad().string();
+  errno = 0;
+  EXPECT_LT(MaakExclusief(folder, 0600), 0);
+  EXPECT_EQ(errno, EEXIST);
+  errno = 0;
+  EXPECT_LT(OpenEigen(folder, false), 0);
+  EXPECT_EQ(errno, EEXIST);
+  EXPECT_FALSE(VerwijderEigen(folder));
+  EXPECT_EQ(SoortVan(folder), Soort::Map);
+
+  errno = 0;
+  EXPECT_LT(OpenEigen(map.Pad("missing"), false), 0);
+  EXPECT_EQ(errno, ENOENT);
+  EXPECT_TRUE(VerwijderEigen(map.Pad("missing")));
+
+  // Read as a source, a folder opens and ends at once.
+  std::FILE* bestand = OpenVoorLezen(folder);
+  ASSERT_NE(bestand, nullptr);
+  char blok[16];
+  EXPECT_EQ(std::fread(blok, 1, sizeof blok, bestand), 0u);
+  std::uint64_t grootte = 7;
+  EXPECT_FALSE(GrootteVan(fileno(bestand), grootte));
+  EXPECT_EQ(grootte, 7u);
+  std::fclose(bestand);
+}
+
+}  // namespace
+}  // namespace rivamo::test
