@@ -185,3 +185,89 @@ bench: bench-build
 bench-table: bench-build
 	$(BENCH_BUILD)/bench/rivamo_meten --rivamo $(BENCH_BUILD)/rivamo --data $(BENCH_DATA) \
 	  --tabel --mb 1,10,100,500 --runs $(BENCH_RUNS) --gpsbabel-tot 100
+
+# Windows: a static 64-bit rivamo.exe cross-built with MinGW-w64 and its setup program (NSIS), in
+# WINDOWS_BUILD; `test-windows` runs the tests there under Wine. The libraries come from Debian's
+# sources: expat through `apt-get source` (fetched once into WINDOWS_BUILD/deps), GoogleTest from
+# /usr/src/googletest; both are cross-built static into WINDOWS_BUILD/deps/prefix.
+WINDOWS_BUILD ?= build-windows
+WINDOWS_DEPS := $(WINDOWS_BUILD)/deps
+WINDOWS_PREFIX = $(abspath $(WINDOWS_DEPS)/prefix)
+WINDOWS_TOOLCHAIN := $(abspath cmake/mingw-w64-x86_64.cmake)
+WINDOWS_CMAKE = -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=$(WINDOWS_TOOLCHAIN) \
+  -DRIVAMO_DEPS=$(WINDOWS_PREFIX)
+WINDOWS_PACKAGES := cmake ninja-build make dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 nsis
+WINDOWS_TEST_PACKAGES := googletest
+# The test programs run under Wine, by the prefix of their tests (`engine_stores` builds
+# engine_stores_test and runs the tests engine_stores.*). Still to come, once tests/support builds
+# for Windows: engine_stores engine_stages engine_herindeling shell e2e.
+WINDOWS_TESTS := gezond platform
+# A Wine of the build's own, without a display, without Wine's chatter, without asking for Mono or
+# Gecko and without menu entries on the build machine.
+WINDOWS_WINE = WINEPREFIX=$(abspath $(WINDOWS_BUILD)/wineprefix) WINEDEBUG=-all \
+  WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" DISPLAY= WAYLAND_DISPLAY=
+space := $(subst ,, )
+# The archive of debian.sources, for the sources.
+DEB_SRC := /etc/apt/sources.list.d/rivamo-src.sources
+
+.PHONY: windows windows-deps windows-deb-src test-windows
+
+windows-deps:
+	@$(MAKE) --no-print-directory install-packages WANTED="$(WINDOWS_PACKAGES)"
+
+# A deb-src entry for the archive the packages come from, unless apt already has one.
+windows-deb-src:
+	@if ! grep -rqsE '^(Types:.*[[:space:]]deb-src([[:space:]]|$$)|deb-src[[:space:]])' \
+	    /etc/apt/sources.list /etc/apt/sources.list.d/; then \
+	  echo "Adding $(DEB_SRC)"; \
+	  awk '/^[[:space:]]*$$/ { exit } /^#/ { next } \
+	    { sub(/^Types:[[:space:]]*deb$$/, "Types: deb-src"); print }' \
+	    /etc/apt/sources.list.d/debian.sources | $(SUDO) tee $(DEB_SRC) >/dev/null && \
+	  $(SUDO) apt-get update -qq; \
+	fi
+	@apt-cache showsrc expat >/dev/null 2>&1 || $(SUDO) apt-get update -qq
+
+$(WINDOWS_DEPS)/prefix/lib/libexpat.a: | windows-deps
+	@if ! ls -d $(WINDOWS_DEPS)/expat-*/expat >/dev/null 2>&1; then \
+	  $(MAKE) --no-print-directory windows-deb-src && mkdir -p $(WINDOWS_DEPS) && \
+	  cd $(WINDOWS_DEPS) && apt-get source -qq expat; \
+	fi
+	@# Debian's security patches test `XML_DTD == 1`, which its own (autotools) build defines;
+	@# expat's CMake defines XML_DTD empty.
+	sed -i 's/^#cmakedefine XML_DTD$$/#cmakedefine XML_DTD 1/' \
+	  $(WINDOWS_DEPS)/expat-*/expat/expat_config.h.cmake
+	cmake -S $$(ls -d $(WINDOWS_DEPS)/expat-*/expat | head -n 1) -B $(WINDOWS_DEPS)/expat-build \
+	  $(WINDOWS_CMAKE) -DCMAKE_INSTALL_PREFIX=$(WINDOWS_PREFIX) -DEXPAT_SHARED_LIBS=OFF \
+	  -DEXPAT_BUILD_DOCS=OFF -DEXPAT_BUILD_TESTS=OFF -DEXPAT_BUILD_TOOLS=OFF \
+	  -DEXPAT_BUILD_EXAMPLES=OFF -DEXPAT_BUILD_PKGCONFIG=OFF
+	cmake --build $(WINDOWS_DEPS)/expat-build -j2
+	cmake --install $(WINDOWS_DEPS)/expat-build
+
+$(WINDOWS_DEPS)/prefix/lib/libgtest.a: | windows-deps
+	@$(MAKE) --no-print-directory install-packages WANTED="$(WINDOWS_TEST_PACKAGES)"
+	cmake -S /usr/src/googletest -B $(WINDOWS_DEPS)/googletest-build $(WINDOWS_CMAKE) \
+	  -DCMAKE_INSTALL_PREFIX=$(WINDOWS_PREFIX) -DBUILD_SHARED_LIBS=OFF -DBUILD_GMOCK=OFF
+	cmake --build $(WINDOWS_DEPS)/googletest-build -j2
+	cmake --install $(WINDOWS_DEPS)/googletest-build
+
+# The tests are configured as soon as GoogleTest is built for Windows; only `test-windows` builds
+# them.
+windows: $(WINDOWS_DEPS)/prefix/lib/libexpat.a
+	cmake -S . -B $(WINDOWS_BUILD) $(WINDOWS_CMAKE) -DRIVAMO_WINDOWS=OFF \
+	  -DRIVAMO_TESTS=$(if $(wildcard $(WINDOWS_DEPS)/prefix/lib/libgtest.a),ON,OFF)
+	cmake --build $(WINDOWS_BUILD) -j2 --target rivamo rivamo_setup
+	@ls $(WINDOWS_BUILD)/rivamo.exe $(WINDOWS_BUILD)/rivamo-*-setup.exe
+
+# Wine's prefix is made once. Its server and services are started before the tests and stay up
+# through them (a test program then starts in a tenth of a second instead of seconds), and are
+# stopped after them.
+test-windows: windows $(WINDOWS_DEPS)/prefix/lib/libgtest.a
+	cmake -S . -B $(WINDOWS_BUILD) $(WINDOWS_CMAKE) -DRIVAMO_WINDOWS=OFF -DRIVAMO_TESTS=ON
+	cmake --build $(WINDOWS_BUILD) -j2 --target $(addsuffix _test,$(WINDOWS_TESTS))
+	@mkdir -p $(WINDOWS_BUILD)/wineprefix
+	@# A server still up from an interrupted run is used as it is.
+	-$(WINDOWS_WINE) wineserver -p
+	$(WINDOWS_WINE) wineboot $(if $(wildcard $(WINDOWS_BUILD)/wineprefix/system.reg),,-i)
+	cd $(WINDOWS_BUILD) && $(WINDOWS_WINE) ctest --output-on-failure -j2 \
+	  -R '^($(subst $(space),|,$(strip $(WINDOWS_TESTS) wine)))\.'; \
+	  status=$$?; $(WINDOWS_WINE) wineserver -k; exit $$status
