@@ -3,11 +3,12 @@
 // new one is complete, nothing is left behind, and the source is never changed.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -51,9 +52,11 @@ std::string GroteRoute(std::size_t mb) {
   return uit + route.substr(plek);
 }
 
+#ifndef _WIN32
 bool AlsRoot() {
   return ::geteuid() == 0;
 }
+#endif
 
 // The temporary new files in `map`.
 std::vector<fs::path> Tijdelijk(const fs::path& map) {
@@ -64,13 +67,6 @@ std::vector<fs::path> Tijdelijk(const fs::path& map) {
     }
   }
   return uit;
-}
-
-// The program has ended (it is left to be waited for).
-bool Geeindigd(const Gestart& gestart) {
-  siginfo_t info{};
-  return ::waitid(P_PID, static_cast<id_t>(gestart.pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
-         info.si_pid != 0;
 }
 
 // Waits until `gebeurd` holds, or the program has ended (false).
@@ -98,6 +94,7 @@ bool WachtOpNieuwBestand(const Gestart& gestart, const fs::path& map) {
   });
 }
 
+#ifndef _WIN32
 // A small tmpfs for as long as it lives: a disk that is full after `grootte` bytes.
 class KleineSchijf {
  public:
@@ -122,6 +119,7 @@ class KleineSchijf {
   fs::path pad_;
   bool gekoppeld_ = false;
 };
+#endif
 
 // One run that fails: the message says why, the previous file and the source stay as they were,
 // and no temporary or work file is left in either folder.
@@ -132,7 +130,8 @@ struct Geval {
   DraaiOpties opties;
   int code;
   const char* foutBevat;
-  bool root = false;  // mounts a disk or needs another user
+  bool root = false;                    // mounts a disk or needs another user
+  const char* nietOpWindows = nullptr;  // why the case cannot be made there
 };
 
 void PrintTo(const Geval& geval, std::ostream* os) {
@@ -162,7 +161,9 @@ std::vector<Geval> Gevallen() {
        {"r.gpx", "uit/out.gpx"},
        {true},
        3,
-       "Bestands toegang fout"},
+       "Bestands toegang fout",
+       false,
+       "Windows has no permission bits that make a file unreadable"},
       {"UnwritableCurrentFolder",
        [](const fs::path& m) {
          Bron(m, Route());
@@ -173,7 +174,9 @@ std::vector<Geval> Gevallen() {
        {"r.gpx", "uit/out.gpx"},
        {true},
        3,
-       "aanmaken Rivamo.tmp."},
+       "aanmaken Rivamo.tmp.",
+       false,
+       "a read-only folder on Windows still takes new files"},
       // Every file may grow to 1 MiB only: the work file fills up while the source is read.
       {"FullDisk",
        [](const fs::path& m) { Bron(m, GroteRoute(4)); },
@@ -209,7 +212,8 @@ std::vector<Geval> Gevallen() {
        {},
        1,
        "Bestand: uit/out.gpx",
-       true},
+       true,
+       "Windows mounts no small disk for a test (tmpfs)"},
   };
 }
 
@@ -217,16 +221,26 @@ class NietsVerloren : public testing::TestWithParam<Geval> {};
 
 TEST_P(NietsVerloren, FailedRunKeepsThePreviousFileAndLeavesNothing) {
   const Geval& geval = GetParam();
+#ifdef _WIN32
+  if (geval.nietOpWindows != nullptr) {
+    GTEST_SKIP() << geval.nietOpWindows;
+  }
+#else
   if (geval.root && !AlsRoot()) {
     GTEST_SKIP() << "needs root";
   }
+#endif
+  if (geval.opties.maxBestand != 0) {
+    RIVAMO_VEREIST_BESTANDSGRENS();
+  }
   TijdelijkeMap map;
   fs::create_directories(map / "uit");
-  const bool vol = std::string(geval.naam) == "FullOutputDisk";
+  [[maybe_unused]] const bool vol = std::string(geval.naam) == "FullOutputDisk";
   // A user running as "nobody" needs to reach the folders.
   fs::permissions(map.Pad(), fs::perms::all);
   fs::permissions(map / "uit", fs::perms::all);
   geval.maak(map.Pad());
+#ifndef _WIN32
   std::optional<KleineSchijf> schijf;
   if (vol) {
     schijf.emplace(map / "uit", "2m");
@@ -234,6 +248,7 @@ TEST_P(NietsVerloren, FailedRunKeepsThePreviousFileAndLeavesNothing) {
       GTEST_SKIP() << "no tmpfs can be mounted here";
     }
   }
+#endif
   SchrijfBestand(map / "uit" / "out.gpx", kVorig);
   const std::string bron = LeesBestand(map / "r.gpx");
 
@@ -246,9 +261,11 @@ TEST_P(NietsVerloren, FailedRunKeepsThePreviousFileAndLeavesNothing) {
   EXPECT_EQ(LeesBestand(map / "r.gpx"), bron);
   EXPECT_EQ(Namen(map / "uit"), std::set<std::string>{"out.gpx"});
   EXPECT_EQ(Namen(map.Pad()), (std::set<std::string>{"r.gpx", "uit"}));
+#ifndef _WIN32
   if (vol) {
     EXPECT_LT(schijf->Gebruikt(), 64u << 10) << "the disk is freed again";
   }
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Gevallen, NietsVerloren, testing::ValuesIn(Gevallen()),
@@ -256,6 +273,9 @@ INSTANTIATE_TEST_SUITE_P(Gevallen, NietsVerloren, testing::ValuesIn(Gevallen()),
 
 // The current folder on a 2 MB disk: the work file fills it; no new file is made anywhere.
 TEST(NietsVerlorenSchijf, FullWorkFolder) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows mounts no small disk for a test (tmpfs)";
+#else
   if (!AlsRoot()) {
     GTEST_SKIP() << "needs root";
   }
@@ -273,11 +293,15 @@ TEST(NietsVerlorenSchijf, FullWorkFolder) {
   EXPECT_EQ(LeesBestand(map / "out.gpx"), kVorig);
   EXPECT_EQ(Namen(map.Pad()), (std::set<std::string>{"out.gpx", "r.gpx", "werk"}));
   EXPECT_TRUE(Namen(map / "werk").empty());
+#endif
 }
 
 // A signal while the new file is being written: the run ends at once and cleanly, with the
 // status a shell gives a program ended by that signal.
 TEST(NietsVerlorenSignaal, InterruptedWhileWritingTheNewFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "SIGINT, SIGTERM and SIGHUP are POSIX signals";
+#else
   struct Signaal {
     int nummer;
     const char* naam;
@@ -301,6 +325,7 @@ TEST(NietsVerlorenSignaal, InterruptedWhileWritingTheNewFile) {
     EXPECT_EQ(Namen(map.Pad()), (std::set<std::string>{"out.gpx", "r.gpx"}));
     EXPECT_EQ(LeesBestand(map / "r.gpx"), bron);
   }
+#endif
 }
 
 // Nothing can clear up after kill -9; the next run removes what it left and converts.
@@ -311,8 +336,8 @@ TEST(NietsVerlorenSignaal, TheRunAfterAKilledOneClearsUp) {
   SchrijfBestand(map / "out.gpx", kVorig);
   const Gestart gestart = Start(map.Pad(), {"r.gpx", "out.gpx"});
   ASSERT_TRUE(WachtOpNieuwBestand(gestart, map.Pad()));
-  ::kill(gestart.pid, SIGKILL);
-  EXPECT_EQ(Wacht(gestart).code, 128 + SIGKILL);
+  Dood(gestart);
+  EXPECT_EQ(Wacht(gestart).code, kGedood);
   EXPECT_EQ(LeesBestand(map / "out.gpx"), kVorig);
   EXPECT_EQ(Tijdelijk(map.Pad()).size(), 1u);
 
@@ -325,6 +350,9 @@ TEST(NietsVerlorenSignaal, TheRunAfterAKilledOneClearsUp) {
 
 // A source changed while it is read gives no file: what was read is of neither version.
 TEST(NietsVerlorenBron, SourceOverwrittenWhileItIsRead) {
+#ifdef _WIN32
+  GTEST_SKIP() << "holds the program still with SIGSTOP, a POSIX signal";
+#else
   TijdelijkeMap map;
   Bron(map.Pad(), GroteRoute(40));
   SchrijfBestand(map / "out.gpx", kVorig);
@@ -341,6 +369,7 @@ TEST(NietsVerlorenBron, SourceOverwrittenWhileItIsRead) {
       << afloop.fout;
   EXPECT_EQ(LeesBestand(map / "out.gpx"), kVorig);
   EXPECT_EQ(Namen(map.Pad()), (std::set<std::string>{"out.gpx", "r.gpx"}));
+#endif
 }
 
 // A folder named like a GPX file: the new file goes beside the source, not over a file of the
@@ -384,6 +413,9 @@ TEST(NietsVerlorenSamen, TwoRunsWriteOneDestination) {
 // file, or a file of his own, where the program writes: it is never followed or overwritten, and
 // the run refuses with a message.
 TEST(NietsVerlorenGedeeld, PlantedLinksAndFilesOfAnotherUser) {
+#ifdef _WIN32
+  GTEST_SKIP() << "sticky folders, another user's files and his links are POSIX's";
+#else
   if (!AlsRoot()) {
     GTEST_SKIP() << "needs root: the program runs as \"nobody\", the links are root's";
   }
@@ -429,6 +461,7 @@ TEST(NietsVerlorenGedeeld, PlantedLinksAndFilesOfAnotherUser) {
         << plant.naam;
     EXPECT_EQ(Tijdelijk(map / "gedeeld").size(), 0u) << plant.naam;
   }
+#endif
 }
 
 // A settings file that is no regular file is read as none and said so once; a huge one is read
@@ -441,8 +474,11 @@ TEST(NietsVerlorenInstellingen, SettingsFileOfAnyKind) {
   };
   const std::vector<Soort> soorten = {
       {"folder", [](const fs::path& p) { fs::create_directory(p); }, true},
+#ifndef _WIN32
+      // Windows has no FIFOs and no /dev/zero.
       {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, true},
       {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, true},
+#endif
       {"300 MB",
        [](const fs::path& p) {
          SchrijfBestand(p, "[MAIN]\nLanguage=NL\n");

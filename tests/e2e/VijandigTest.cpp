@@ -2,7 +2,9 @@
 // message, stays small, and never changes or removes the source.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -48,7 +50,8 @@ struct Geval {
   std::vector<std::string> woorden;
   int code;
   const char* foutBevat;
-  std::string ini;  // settings file ("" for none)
+  std::string ini;                      // settings file ("" for none)
+  const char* nietOpWindows = nullptr;  // why the case cannot be made there
 };
 
 void PrintTo(const Geval& geval, std::ostream* os) {
@@ -67,8 +70,22 @@ std::vector<Geval> Gevallen() {
       // well-formed, so it is not made.
       {"FiveLines", "r.gpx", Regels(5), {"r.gpx"}, 1, "zou niet welgevormd zijn", ""},
       {"NulBytesOnly", "r.gpx", std::string(5000, '\0'), {"r.gpx"}, 1, kMislukt, ""},
-      {"FifoAsSource", "", "", {"pijp"}, 1, "De bron is geen gewoon bestand", ""},
-      {"DeviceAsSource", "", "", {"/dev/zero", "out.gpx"}, 1, "De bron is geen gewoon bestand", ""},
+      {"FifoAsSource",
+       "",
+       "",
+       {"pijp"},
+       1,
+       "De bron is geen gewoon bestand",
+       "",
+       "Windows has no FIFOs"},
+      {"DeviceAsSource",
+       "",
+       "",
+       {"/dev/zero", "out.gpx"},
+       1,
+       "De bron is geen gewoon bestand",
+       "",
+       "Windows has no /dev/zero"},
       {"FolderAsDestination",
        "r.gpx",
        Route(),
@@ -76,7 +93,14 @@ std::vector<Geval> Gevallen() {
        1,
        "Het doel is geen gewoon bestand",
        ""},
-      {"FullDisk", "r.gpx", Route(), {"r.gpx", "/dev/full"}, 1, "Fout bij record toevoegen", ""},
+      {"FullDisk",
+       "r.gpx",
+       Route(),
+       {"r.gpx", "/dev/full"},
+       1,
+       "Fout bij record toevoegen",
+       "",
+       "Windows has no /dev/full"},
       {"NonAsciiAndBlanks",
        "Route naar Z\xC3\xBCrich (dag 1).gpx",
        Route(),
@@ -107,6 +131,11 @@ class Vijandig : public testing::TestWithParam<Geval> {};
 
 TEST_P(Vijandig, ClearStatusAndSourceUnchanged) {
   const Geval& geval = GetParam();
+#ifdef _WIN32
+  if (geval.nietOpWindows != nullptr) {
+    GTEST_SKIP() << geval.nietOpWindows;
+  }
+#endif
   TijdelijkeMap map;
   if (!geval.bron.empty()) {
     SchrijfBestand(map / geval.bron, geval.inhoud);
@@ -114,7 +143,9 @@ TEST_P(Vijandig, ClearStatusAndSourceUnchanged) {
   if (!geval.ini.empty()) {
     SchrijfBestand(map / "Rivamo.INI", geval.ini);
   }
+#ifndef _WIN32
   ASSERT_EQ(::mkfifo((map / "pijp").c_str(), 0644), 0);
+#endif
   const Afloop afloop = Draai(map.Pad(), geval.woorden);
   EXPECT_EQ(afloop.code, geval.code) << afloop.fout;
   EXPECT_NE(afloop.fout.find(geval.foutBevat), std::string::npos) << afloop.fout;
@@ -125,7 +156,9 @@ TEST_P(Vijandig, ClearStatusAndSourceUnchanged) {
     EXPECT_EQ(LeesBestand(map / "Rivamo.INI"), geval.ini);
   }
   EXPECT_FALSE(fs::exists(map / "Rivamo.tmp"));
+#ifndef _WIN32
   EXPECT_TRUE(fs::exists("/dev/full"));  // a device named as destination is never removed
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Gevallen, Vijandig, testing::ValuesIn(Gevallen()),
@@ -169,6 +202,9 @@ TEST(VijandigGroot, LongLineWithoutLineEnd) {
 
 // A folder in which the work file cannot be made: the store's report, and the program ends.
 TEST(VijandigMap, ReadOnlyCurrentFolder) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a read-only folder on Windows still takes new files";
+#else
   TijdelijkeMap map;
   SchrijfBestand(map / "r.gpx", Route());
   fs::permissions(map.Pad(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
@@ -180,6 +216,7 @@ TEST(VijandigMap, ReadOnlyCurrentFolder) {
   EXPECT_NE(afloop.fout.find("Bestands aanmaak fout"), std::string::npos);
   EXPECT_NE(afloop.fout.find("aanmaken Rivamo.tmp."), std::string::npos) << afloop.fout;
   EXPECT_EQ(LeesBestand(map / "r.gpx"), Route());
+#endif
 }
 
 // A big route, so two runs overlap for certain.

@@ -1,9 +1,15 @@
 #pragma once
 
+#ifdef _WIN32
+#include <process.h>
+#include <cstdint>
+#include <stdexcept>
+#else
 #include <sys/resource.h>
 #include <unistd.h>
-#include <atomic>
 #include <csignal>
+#endif
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +17,14 @@
 #include <string>
 
 namespace rivamo::test {
+
+inline int ProcesNummer() {
+#ifdef _WIN32
+  return ::_getpid();
+#else
+  return ::getpid();
+#endif
+}
 
 inline std::string LeesBestand(const std::filesystem::path& pad) {
   std::ifstream in(pad, std::ios::binary);
@@ -26,18 +40,20 @@ inline void SchrijfBestand(const std::filesystem::path& pad, const std::string& 
 inline std::set<std::string> Namen(const std::filesystem::path& map) {
   std::set<std::string> namen;
   for (const auto& e : std::filesystem::directory_iterator(map)) {
-    namen.insert(e.path().filename().string());
+    namen.insert(e.path().filename().u8string());
   }
   return namen;
 }
 
-// A fresh folder for one test, removed with everything in it afterwards.
+// A fresh folder for one test (in the temporary folder, or under `onder`), removed with
+// everything in it afterwards.
 class TijdelijkeMap {
  public:
-  TijdelijkeMap() {
+  explicit TijdelijkeMap(
+      const std::filesystem::path& onder = std::filesystem::temp_directory_path()) {
     static std::atomic<int> teller{0};
-    pad_ = std::filesystem::temp_directory_path() /
-           ("rivamo-test-" + std::to_string(::getpid()) + "-" + std::to_string(teller++));
+    pad_ =
+        onder / ("rivamo-test-" + std::to_string(ProcesNummer()) + "-" + std::to_string(teller++));
     std::filesystem::remove_all(pad_);
     std::filesystem::create_directories(pad_);
   }
@@ -49,12 +65,32 @@ class TijdelijkeMap {
   TijdelijkeMap& operator=(const TijdelijkeMap&) = delete;
 
   const std::filesystem::path& Pad() const { return pad_; }
-  std::string Pad(const std::string& naam) const { return (pad_ / naam).string(); }
-  std::filesystem::path operator/(const std::string& naam) const { return pad_ / naam; }
+  // Names are UTF-8, on Windows too.
+  std::string Pad(const std::string& naam) const {
+    return (pad_ / std::filesystem::u8path(naam)).u8string();
+  }
+  std::filesystem::path operator/(const std::string& naam) const {
+    return pad_ / std::filesystem::u8path(naam);
+  }
 
  private:
   std::filesystem::path pad_;
 };
+
+#ifdef _WIN32
+// Windows limits no process's file size, so a test of a full disk that needs such a limit is
+// skipped there; a BestandsGrens made anyway fails the test.
+#define RIVAMO_VEREIST_BESTANDSGRENS() \
+  GTEST_SKIP() << "Windows has no file-size limit per process (setrlimit)"
+
+class BestandsGrens {
+ public:
+  explicit BestandsGrens(std::uint64_t /*grootte*/) {
+    throw std::logic_error("no file-size limit on Windows: skip with RIVAMO_VEREIST_BESTANDSGRENS");
+  }
+};
+#else
+#define RIVAMO_VEREIST_BESTANDSGRENS() static_cast<void>(0)
 
 // While it lives, no file of this process may grow past `grootte` bytes: a write beyond fails
 // with EFBIG, as on a full disk, without a disk to fill.
@@ -78,5 +114,6 @@ class BestandsGrens {
   struct rlimit oud_ {};
   void (*vorigSignaal_)(int) = SIG_DFL;
 };
+#endif
 
 }  // namespace rivamo::test
