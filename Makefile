@@ -199,9 +199,8 @@ WINDOWS_CMAKE = -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=$(WIN
 WINDOWS_PACKAGES := cmake ninja-build make dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 nsis
 WINDOWS_TEST_PACKAGES := googletest
 # The test programs run under Wine, by the prefix of their tests (`engine_stores` builds
-# engine_stores_test and runs the tests engine_stores.*). Still to come, once tests/support builds
-# for Windows: engine_stores engine_stages engine_herindeling shell e2e.
-WINDOWS_TESTS := gezond platform e2e
+# engine_stores_test and runs the tests engine_stores.*).
+WINDOWS_TESTS := gezond platform e2e engine_stores engine_stages engine_herindeling shell
 # A Wine of the build's own, without a display, without Wine's chatter, without asking for Mono or
 # Gecko and without menu entries on the build machine.
 WINDOWS_WINE = WINEPREFIX=$(abspath $(WINDOWS_BUILD)/wineprefix) WINEDEBUG=-all \

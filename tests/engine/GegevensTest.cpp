@@ -310,6 +310,9 @@ TEST_F(GegevensTest, UncreatableWorkFileIsFatal) {
 // A link in the work file's place (or in the place of the table written anew) is neither followed
 // nor removed: the table refuses to open, and what the link points to stays as it was.
 TEST_F(GegevensTest, ALinkInAWorkFilesPlaceIsRefused) {
+#ifdef _WIN32
+  GTEST_SKIP() << "making a link on Windows takes a privilege the tests do not have";
+#endif
   for (const std::string& plek : Gegevens::WerkBestanden(werk_)) {
     SCOPED_TRACE(plek);
     VoegToe({"a", "b"});

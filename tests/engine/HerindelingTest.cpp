@@ -366,6 +366,7 @@ TEST(Herindeling, FilesThatCannotBeOpenedOrCreatedAreFatal) {
 }
 
 TEST(Herindeling, AWriteErrorEndsTheWorkAndCloseReturnsIt) {
+  RIVAMO_VEREIST_BESTANDSGRENS();
   TijdelijkeMap map;
   std::string bron = "<gpx>";
   for (int i = 0; i < 20000; ++i) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "../support/Bestanden.h"
+#include "engine/stores/Bestandssysteem.h"
 #include "engine/stores/StoreFout.h"
 
 namespace rivamo {
@@ -21,8 +20,10 @@ using test::TijdelijkeMap;
 // What the writers wrote so far, before the file is put in place.
 std::string Geschreven(NieuwBestand& bestand) {
   const int fd = bestand.Open();
-  std::string uit(static_cast<std::size_t>(::lseek(fd, 0, SEEK_END)), '\0');
-  EXPECT_EQ(::pread(fd, uit.data(), uit.size(), 0), static_cast<ssize_t>(uit.size()));
+  std::uint64_t grootte = 0;
+  EXPECT_TRUE(GrootteVan(fd, grootte));
+  std::string uit(static_cast<std::size_t>(grootte), '\0');
+  EXPECT_EQ(LeesOp(fd, uit.data(), uit.size(), 0), static_cast<std::int64_t>(uit.size()));
   return uit;
 }
 
@@ -67,6 +68,9 @@ TEST(LineWriter, WritesTextWithoutTrailingBlanksThenCrLfAfterWhatIsThere) {
 }
 
 TEST(LineWriter, AWriteErrorStopsTheWritingAndIsKept) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no full device (/dev/full)";
+#endif
   Opruimen opruimen;
   NieuwBestand bestand(opruimen);
   bestand.Begin("/dev/full");

@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "../support/Bestanden.h"
+#include "engine/stores/Bestandssysteem.h"
 #include "engine/stores/LineFile.h"
 
 namespace rivamo::test {
@@ -88,6 +85,9 @@ TEST(NieuwBestand, PutInPlaceOnlyWhenCompleteAndWellFormed) {
 // The new name may be a link someone put there: the link is replaced, what it points to is not
 // written.
 TEST(NieuwBestand, ALinkInTheDestinationsPlaceIsReplacedNotFollowed) {
+#ifdef _WIN32
+  GTEST_SKIP() << "making a link on Windows takes a privilege the tests do not have";
+#endif
   TijdelijkeMap map;
   SchrijfBestand(map / "secret.txt", "mine");
   fs::create_symlink(map / "secret.txt", map / "out.gpx");
@@ -107,15 +107,17 @@ TEST(NieuwBestand, LeftoversOfAKilledRunGoFilesInUseStay) {
   TijdelijkeMap map;
   SchrijfBestand(map / ".rivamo-killedrun1.tmp", "half");
   SchrijfBestand(map / ".rivamo-stillbusy.tmp", "half");
-  const int bezig = ::open((map / ".rivamo-stillbusy.tmp").c_str(), O_RDONLY);
-  ASSERT_EQ(::flock(bezig, LOCK_EX), 0);
+  // Open as a run that is still writing it has it.
+  const int bezig = OpenEigen(map.Pad(".rivamo-stillbusy.tmp"), true);
+  ASSERT_GE(bezig, 0);
+  HoudBezig(bezig);
   Opruimen opruimen;
   NieuwBestand bestand(opruimen);
   bestand.Begin(map.Pad("out.gpx"));
   XmlFout fout;
   EXPECT_EQ(Schrijf(bestand, {"<gpx/>"}, fout), NieuwBestand::Afloop::Geplaatst);
   EXPECT_EQ(Namen(map.Pad()), (std::set<std::string>{".rivamo-stillbusy.tmp", "out.gpx"}));
-  ::close(bezig);
+  Sluit(bezig);
 }
 
 // A file given up (a failed or cancelled run) is removed; the previous one stays.
@@ -139,10 +141,15 @@ TEST(NieuwBestand, AbandonedFileIsRemoved) {
 TEST(NieuwBestand, ADeviceIsWrittenDirectly) {
   Opruimen opruimen;
   NieuwBestand bestand(opruimen);
-  bestand.Begin("/dev/null");
+#ifdef _WIN32
+  const std::string apparaat = "NUL";
+#else
+  const std::string apparaat = "/dev/null";
+#endif
+  bestand.Begin(apparaat);
   XmlFout fout;
   EXPECT_EQ(Schrijf(bestand, {"<gpx/>"}, fout), NieuwBestand::Afloop::Geplaatst);
-  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_EQ(SoortVan(apparaat), Soort::Apparaat);
 }
 
 }  // namespace
