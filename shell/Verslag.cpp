@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/Tekst.h"
+#include "engine/stores/VeiligBestand.h"
 #include "platform/Teksten.h"
 
 namespace rivamo {
@@ -19,12 +21,10 @@ std::string VolledigPad(const std::string& pad) {
   return fout ? pad : volledig.lexically_normal().u8string();
 }
 
-std::string MapVan(const std::string& volledigPad) {
-  return fs::u8path(volledigPad).parent_path().u8string();
-}
-
+// The file's own name: what follows the last separator (the whole path when there is none).
 std::string NaamVan(const std::string& pad) {
-  return fs::u8path(pad).filename().u8string();
+  const std::size_t scheiding = LaatsteScheiding(pad);
+  return scheiding == std::string::npos ? pad : pad.substr(scheiding + 1);
 }
 
 }  // namespace

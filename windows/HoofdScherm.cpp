@@ -1,6 +1,5 @@
 #include "windows/HoofdScherm.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDropEvent>
@@ -454,7 +453,7 @@ void HoofdScherm::AllesVerwijderen() {
 
 void HoofdScherm::Start() {
   NeemOver();
-  QWidget* focus = QApplication::focusWidget();
+  // Each window of the run gives the focus back to this one when it closes (DesktopPlatform).
   if (glo_.AantalBestanden == 2) {
     ToonUitkomst(ConverteerLijst(glo_, stores_, platform_), true);
   } else {
@@ -463,15 +462,6 @@ void HoofdScherm::Start() {
     ToonUitkomst({{bron, nieuw, Converteren(glo_, stores_, platform_, Vorm::Venster)}}, false);
   }
   ToonVelden();
-  TerugNaarVenster(focus);
-}
-
-// The run's windows and messages have closed: the keyboard works here again, where it was.
-void HoofdScherm::TerugNaarVenster(QWidget* focus) {
-  activateWindow();
-  if (focus != nullptr && isAncestorOf(focus) && focus->isVisible()) {
-    focus->setFocus();
-  }
 }
 
 void HoofdScherm::Instellingen() {

@@ -81,7 +81,6 @@ class HoofdScherm : public QDialog {
   void ZetTaal();
   void ToonVelden();
   void ToonVerslag();
-  void TerugNaarVenster(QWidget* focus);
   void ToonLijst(const std::string& huidig);
   void NeemOver();
   void Modus(std::uint8_t aantal);
