@@ -93,6 +93,10 @@ void LeesWoorden(Glo& glo, const std::vector<std::string>& woorden) {
   KapAf(glo.OrgRouteWaarde, kOrgRouteWaardeBreedte);
 }
 
+bool IsOpenen(std::string_view woord) {
+  return KleineLetters(std::string(woord)) == "/open";
+}
+
 bool PasWoordenToe(Glo& glo) {
   std::error_code fout;
   // A longer word would have been cut into another path: it names no file of ours.

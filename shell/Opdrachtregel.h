@@ -23,6 +23,10 @@ void LeesWoorden(Glo& glo, const std::vector<std::string>& woorden);
 // empty when there is none.
 std::string OptieWaarde(const std::vector<std::string>& woorden, std::string_view optie);
 
+// The first word of "Open with" in a file manager: the main window opens with the second word's
+// file chosen, instead of converting it at once. Any letter case.
+bool IsOpenen(std::string_view woord);
+
 // Sets `Import`, `Export`, `TrackUit` and `BeideRoutes` from the words. False when the first
 // word names no existing file or folder.
 bool PasWoordenToe(Glo& glo);

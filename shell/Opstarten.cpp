@@ -13,9 +13,12 @@ namespace rivamo {
 
 namespace {
 
-// Does exactly one of three things: the main window, the options, or one conversion.
-int Verdeel(Glo& glo, Stores& stores, Platform& platform) {
-  if (glo.Parameter1.empty()) {
+// Does exactly one of three things: the main window, the options, or one conversion. `teOpenen`
+// is the file "Open with" hands over, whole.
+int Verdeel(Glo& glo, Stores& stores, Platform& platform, const std::string& teOpenen) {
+  if (glo.Parameter1.empty() || IsOpenen(glo.Parameter1)) {
+    // The main window takes a file it finds chosen as one chosen in its file dialog.
+    glo.Import = teOpenen;
     if (platform.ToonHoofdScherm(glo, stores)) {
       return kGeconverteerd;
     }
@@ -44,7 +47,8 @@ int Opstarten(Glo& glo, Stores& stores, Platform& platform,
     // Read once at start; a command-line run and the options never write the settings.
     LeesInstellingen(glo, Ini(), platform);
     stores.opruimen.Taal(glo.Taal);
-    code = Verdeel(glo, stores, platform);
+    code = Verdeel(glo, stores, platform,
+                   woorden.size() > 1 && IsOpenen(glo.Parameter1) ? woorden[1] : std::string());
   } catch (const StoreFout& fout) {
     platform.Toon(fout.Melding());
     code = kStoreFout;

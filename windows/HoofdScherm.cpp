@@ -18,6 +18,7 @@
 #include <QUrl>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/Tekst.h"
 #include "engine/run/Converteren.h"
@@ -113,6 +114,11 @@ HoofdScherm::HoofdScherm(Glo& glo, Stores& stores, Platform& platform, Ini ini, 
   VerbindKnoppen(knoppen);
   // The first thing to do: choose a file, with Space or Enter at once.
   (glo_.AantalBestanden == 2 ? knoppen.toevoegen : lookup_)->setFocus();
+  // A file handed over ("Open with") is taken as a chosen one, once the window is there to ask
+  // over.
+  if (!ZonderBlanks(glo_.Import).empty()) {
+    NeemStraks({std::exchange(glo_.Import, std::string())});
+  }
 }
 
 // The sheet of two pages: one file, and a list of files. Positions are the window's; a page
@@ -307,6 +313,10 @@ void HoofdScherm::dropEvent(QDropEvent* gebeurtenis) {
     return;
   }
   // Taken once the drop is over: a question asked while it lasts would hold up the file manager.
+  NeemStraks(std::move(paden));
+}
+
+void HoofdScherm::NeemStraks(std::vector<std::string> paden) {
   QMetaObject::invokeMethod(
       this,
       [this, paden = std::move(paden)]() mutable {

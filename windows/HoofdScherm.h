@@ -90,6 +90,8 @@ class HoofdScherm : public QDialog {
   void Toevoegen();
   // The "add files" steps after its dialog, for each path chosen.
   void NeemBestanden(std::vector<std::string> paden);
+  // Takes files as the page in view takes them, once the events in hand are done.
+  void NeemStraks(std::vector<std::string> paden);
   void VoegToe(const std::string& pad);
   void Verwijderen();
   void AllesVerwijderen();

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "../support/Bestanden.h"
+#include "../support/TestPlatform.h"
 #include "shell/Naamgeving.h"
+#include "shell/Opstarten.h"
 
 namespace rivamo::test {
 namespace {
@@ -104,6 +106,39 @@ TEST(Naamgeving, CommandLineDefaultName) {
   EXPECT_EQ(StandaardNaamOpdrachtregel("/r/Trip.GpX", "Rivamoged   "), "/r/Trip Rivamoged");
   EXPECT_EQ(StandaardNaamOpdrachtregel("/r/route.txt", "Rivamoged.gpx"),
             "/r/route.txt Rivamoged.gpx");
+}
+
+// "Open with" hands the file over behind "/open": the main window opens with it chosen, whole
+// (beyond the width of a command-line word), and nothing is converted at once.
+TEST(Woorden, OpenWithOpensTheMainWindowWithTheFileChosen) {
+  struct Bureaublad : TestPlatform {
+    bool ToonHoofdScherm(Glo& glo, Stores& /*stores*/) override {
+      gekozen.push_back(glo.Import);
+      return true;
+    }
+    std::vector<std::string> gekozen;
+  };
+  TijdelijkeMap map;
+  const std::string route = map.Pad("route.gpx");
+  SchrijfBestand(route, "<gpx/>");
+  const std::string lang = map.Pad(std::string(220, 'x') + ".gpx");
+  const std::vector<std::pair<std::vector<std::string>, std::string>> gevallen = {
+      {{"/open", route}, route},
+      {{"/OPEN", lang}, lang},
+      {{"/open"}, ""},
+      {{}, ""},
+  };
+  for (const auto& [woorden, gekozen] : gevallen) {
+    Glo glo;
+    Stores stores;
+    stores.WerkBestand = map.Pad("Rivamo.tmp");
+    Bureaublad platform;
+    EXPECT_EQ(Opstarten(glo, stores, platform, woorden), kGeconverteerd);
+    EXPECT_EQ(platform.gekozen, std::vector<std::string>{gekozen});
+    EXPECT_TRUE(platform.passen.empty());
+    EXPECT_TRUE(platform.opties.empty());
+  }
+  EXPECT_FALSE(std::filesystem::exists(map / "route Rivamoged.gpx"));
 }
 
 }  // namespace

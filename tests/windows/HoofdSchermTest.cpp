@@ -512,6 +512,20 @@ TEST_P(HoofdSchermSlepen, DroppedFilesAreTakenAsIfChosenInTheDialog) {
   EXPECT_EQ(Instelling("LastDirectory"), val.import.empty() ? "<geen>" : map.Pad().string());
 }
 
+// A file handed over ("Open with") is taken as one chosen in the dialog once the window is open,
+// so its questions come over the window.
+TEST_F(HoofdSchermTest, AFileHandedOverIsTakenAsIfChosen) {
+  const std::string route = Voorbeeld(map, "route.gpx");
+  glo.Import = route;
+  auto venster = Open();
+  EXPECT_EQ(Tekst(venster.get(), "?GLO:IMPORT"), "");
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(Tekst(venster.get(), "?GLO:IMPORT"), route);
+  EXPECT_EQ(Uitvoer(*venster), map.Pad("route Rivamoged.gpx"));
+  EXPECT_TRUE(platform.dialogen.empty());
+  EXPECT_EQ(Instelling("LastDirectory"), map.Pad().string());
+}
+
 const std::string kLang = std::string(200, 'x') + ".gpx";
 
 INSTANTIATE_TEST_SUITE_P(
