@@ -188,33 +188,53 @@ bench-table: bench-build
 	$(BENCH_BUILD)/bench/rivamo_meten --rivamo $(BENCH_BUILD)/rivamo --data $(BENCH_DATA) \
 	  --tabel --mb 1,10,100,500 --runs $(BENCH_RUNS) --gpsbabel-tot 100
 
-# Windows: a static 64-bit rivamo.exe cross-built with MinGW-w64 and its setup program (NSIS), in
-# WINDOWS_BUILD; `test-windows` runs the tests there under Wine. The libraries come from Debian's
-# sources: expat through `apt-get source` (fetched once into WINDOWS_BUILD/deps), GoogleTest from
-# /usr/src/googletest; both are cross-built static into WINDOWS_BUILD/deps/prefix.
+# Windows: the static 64-bit windows program rivamo.exe, its console program rivamo.com and their
+# setup program (NSIS), cross-built with MinGW-w64 in WINDOWS_BUILD; `test-windows` runs the tests
+# there under Wine. The libraries come from Debian's sources: Qt (qtbase) is built once into
+# RIVAMO_CACHE, outside the checkout, by packaging/windows/qt-windows.sh (about 50 minutes on two
+# cores) and reused while the versions it is built from stay the same; expat through `apt-get
+# source` (fetched once into WINDOWS_BUILD/deps) and GoogleTest from /usr/src/googletest are
+# cross-built static into WINDOWS_BUILD/deps/prefix. The icons and help pictures are the ones the
+# Linux build in BUILD draws.
 WINDOWS_BUILD ?= build-windows
+RIVAMO_CACHE ?= $(if $(filter 0,$(shell id -u)),/var/cache/rivamo,$(HOME)/.cache/rivamo)
 WINDOWS_DEPS := $(WINDOWS_BUILD)/deps
 WINDOWS_PREFIX = $(abspath $(WINDOWS_DEPS)/prefix)
 WINDOWS_TOOLCHAIN := $(abspath cmake/mingw-w64-x86_64.cmake)
+WINDOWS_QT_PAD := $(WINDOWS_BUILD)/qt-pad
 WINDOWS_CMAKE = -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=$(WINDOWS_TOOLCHAIN) \
   -DRIVAMO_DEPS=$(WINDOWS_PREFIX)
-WINDOWS_PACKAGES := cmake ninja-build make dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 nsis
-WINDOWS_TEST_PACKAGES := googletest
+WINDOWS_PACKAGES := cmake ninja-build make dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 nsis \
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+WINDOWS_TEST_PACKAGES := googletest fonts-dejavu-core xvfb xauth xdotool
 # The test programs run under Wine, by the prefix of their tests (`engine_stores` builds
 # engine_stores_test and runs the tests engine_stores.*).
-WINDOWS_TESTS := gezond platform e2e engine_stores engine_stages engine_herindeling shell
+WINDOWS_TESTS := gezond platform e2e engine_stores engine_stages engine_herindeling shell windows
 # A Wine of the build's own, without a display, without Wine's chatter, without asking for Mono or
-# Gecko and without menu entries on the build machine.
+# Gecko and without menu entries on the build machine. The smoke test of the windows gives its
+# own programs a virtual display.
 WINDOWS_WINE = WINEPREFIX=$(abspath $(WINDOWS_BUILD)/wineprefix) WINEDEBUG=-all \
   WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" DISPLAY= WAYLAND_DISPLAY=
 space := $(subst ,, )
 # The archive of debian.sources, for the sources.
 DEB_SRC := /etc/apt/sources.list.d/rivamo-src.sources
 
-.PHONY: windows windows-deps windows-deb-src test-windows
+.PHONY: windows windows-deps windows-deb-src windows-qt windows-beelden test-windows
 
 windows-deps:
 	@$(MAKE) --no-print-directory install-packages WANTED="$(WINDOWS_PACKAGES)"
+
+# Qt for Windows, built when the cache has none of these versions; its folder goes into
+# WINDOWS_QT_PAD.
+windows-qt: windows-deps windows-deb-src
+	@mkdir -p $(WINDOWS_BUILD)
+	packaging/windows/qt-windows.sh $(RIVAMO_CACHE) > $(WINDOWS_QT_PAD).nieuw
+	@mv $(WINDOWS_QT_PAD).nieuw $(WINDOWS_QT_PAD) && echo "Qt for Windows: $$(cat $(WINDOWS_QT_PAD))"
+
+# The icons, the help pictures and the program icon, drawn by the Linux build.
+windows-beelden: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j2 --target rivamo_pictogrammen rivamo_afbeeldingen rivamo_windows_icoon
 
 # A deb-src entry for the archive the packages come from, unless apt already has one.
 windows-deb-src:
@@ -253,17 +273,20 @@ $(WINDOWS_DEPS)/prefix/lib/libgtest.a: | windows-deps
 
 # The tests are configured as soon as GoogleTest is built for Windows; only `test-windows` builds
 # them.
-windows: $(WINDOWS_DEPS)/prefix/lib/libexpat.a
-	cmake -S . -B $(WINDOWS_BUILD) $(WINDOWS_CMAKE) -DRIVAMO_WINDOWS=OFF \
+WINDOWS_CONFIGUREER = cmake -S . -B $(WINDOWS_BUILD) $(WINDOWS_CMAKE) \
+  -DRIVAMO_QT=$$(cat $(WINDOWS_QT_PAD)) -DRIVAMO_GERENDERD=$(abspath $(BUILD))/resources
+windows: $(WINDOWS_DEPS)/prefix/lib/libexpat.a windows-qt windows-beelden
+	$(WINDOWS_CONFIGUREER) \
 	  -DRIVAMO_TESTS=$(if $(wildcard $(WINDOWS_DEPS)/prefix/lib/libgtest.a),ON,OFF)
-	cmake --build $(WINDOWS_BUILD) -j2 --target rivamo rivamo_setup
-	@ls $(WINDOWS_BUILD)/rivamo.exe $(WINDOWS_BUILD)/rivamo-*-setup.exe
+	cmake --build $(WINDOWS_BUILD) -j2 --target rivamo rivamo_console rivamo_setup
+	@ls -l $(WINDOWS_BUILD)/rivamo.exe $(WINDOWS_BUILD)/rivamo.com $(WINDOWS_BUILD)/rivamo-*-setup.exe
 
 # Wine's prefix is made once. Its server and services are started before the tests and stay up
 # through them (a test program then starts in a tenth of a second instead of seconds), and are
 # stopped after them.
 test-windows: windows $(WINDOWS_DEPS)/prefix/lib/libgtest.a
-	cmake -S . -B $(WINDOWS_BUILD) $(WINDOWS_CMAKE) -DRIVAMO_WINDOWS=OFF -DRIVAMO_TESTS=ON
+	@$(MAKE) --no-print-directory install-packages WANTED="$(WINDOWS_TEST_PACKAGES)"
+	$(WINDOWS_CONFIGUREER) -DRIVAMO_TESTS=ON
 	cmake --build $(WINDOWS_BUILD) -j2 --target $(addsuffix _test,$(WINDOWS_TESTS))
 	@mkdir -p $(WINDOWS_BUILD)/wineprefix
 	@# A server still up from an interrupted run is used as it is.

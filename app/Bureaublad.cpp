@@ -5,7 +5,7 @@
 #include "shell/Opstarten.h"
 #include "windows/DesktopPlatform.h"
 
-extern "C" __attribute__((visibility("default"))) int RivamoBureaublad(
+extern "C" RIVAMO_BUREAUBLAD_ZICHTBAAR int RivamoBureaublad(
     int argc, char** argv, rivamo::Glo* glo, rivamo::Stores* stores,
     const std::vector<std::string>* woorden) {
   QApplication app(argc, argv);

@@ -2,7 +2,8 @@
 # for std::thread and std::mutex):
 #   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
 # Libraries built for Windows (expat, GoogleTest) are looked for under RIVAMO_DEPS, by default
-# build-windows/deps/prefix. Programs built here run on Linux under Wine (tests, gtest discovery).
+# build-windows/deps/prefix, and Qt for Windows under RIVAMO_QT (packaging/windows/qt-windows.sh),
+# whose build tools (moc, rcc) are the Linux Qt's. Programs built here run on Linux under Wine (tests, gtest discovery).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -16,11 +17,17 @@ if(NOT RIVAMO_DEPS)
 endif()
 get_filename_component(RIVAMO_DEPS "${RIVAMO_DEPS}" ABSOLUTE)
 # The compiler checks read this file again in a project of their own.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES RIVAMO_DEPS)
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES RIVAMO_DEPS RIVAMO_QT)
 
 # Headers and libraries only from the cross compiler's own tree and the libraries built for it,
 # never the build machine's; programs (windres, makensis, wine) from the build machine.
 set(CMAKE_FIND_ROOT_PATH /usr/${rivamo_triplet} ${RIVAMO_DEPS})
+if(RIVAMO_QT)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${RIVAMO_QT})
+  set(QT_HOST_PATH /usr)
+  # Debian's Linux Qt of the same version: moc, rcc and uic.
+  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -1,6 +1,7 @@
 #include "windows/Toolkittaal.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -29,8 +30,13 @@ void ZetToolkitTaal(const std::string& taal) {
   }
   vertaler = new QTranslator(app);
   vertaler->setObjectName(kVertaler);
-  if (!vertaler->load(QString::fromStdString(vertaling),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  // Built into the program where the toolkit has no translations of its own (Windows); the
+  // system's elsewhere.
+  const QString ingebouwd = QStringLiteral(":/vertalingen");
+  const QString map = QFile::exists(ingebouwd + "/" + QString::fromStdString(vertaling) + ".qm")
+                          ? ingebouwd
+                          : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!vertaler->load(QString::fromStdString(vertaling), map)) {
     delete vertaler;
     return;
   }
