@@ -68,6 +68,16 @@ test-sanitize: deps
 	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j2
 
+# The program and its tests once more with CMake's default generator (Unix Makefiles), as
+# distributions and most contributors build it: unlike Ninja, make builds a target only after the
+# targets it depends on, so a missing dependency on another target's objects shows here.
+MAKEFILES_BUILD ?= build-make
+.PHONY: test-makefiles
+test-makefiles: deps
+	cmake -S . -B $(MAKEFILES_BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(MAKEFILES_BUILD) -j2
+	cd $(MAKEFILES_BUILD) && ctest --output-on-failure -j2
+
 fuzz-deps: deps
 	@$(MAKE) --no-print-directory install-packages WANTED="$(FUZZ_PACKAGES)"
 
@@ -156,7 +166,7 @@ build-clang: deps
 	cmake --build $(CLANG_BUILD) -j2
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(CLANG_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(CLANG_BUILD) $(MAKEFILES_BUILD)
 
 # Benchmarks (bench/README.md): generates planner-style route files of 10 and 100 MiB once into
 # BENCH_DATA, times the console conversion against `cat file > copy` and a gpsbabel round trip
