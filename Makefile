@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Rivamo: `make run` builds and runs the program's main job, `make test` builds and runs every
 # test. Both install the Debian packages that are missing first (as root, or through sudo).
 
