@@ -17,7 +17,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TMP ?= $(shell test -d /dev/shm && echo /dev/shm || echo /tmp)
 FUZZ_PACKAGES := clang libclang-rt-14-dev
-PACKAGE_PACKAGES := dpkg-dev desktop-file-utils man-db
+PACKAGE_PACKAGES := dpkg-dev desktop-file-utils man-db lintian appstream
 PREFIX ?= /usr/local
 HARNESSES := RegelsFuzz ConversieFuzz IniFuzz
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
@@ -127,10 +127,15 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 	@ls $(BUILD)/package/rivamo_*.deb
 
-# Installs the package with apt and checks it as a user would meet it: the program on the PATH,
-# and the package's desktop entry, icon and manual page (read from the package itself, since some
-# machines leave manual pages out when installing).
+# Checks the package as Debian would (lintian: no error, no warning; its changelog's version is the
+# package's), installs it with apt and checks it as a user would meet it: the program on the PATH,
+# and the package's desktop entry, AppStream metadata (with the entry it launches), icon, copyright
+# and manual page (read from the package itself, since some machines leave manual pages out when
+# installing).
 package-check: package
+	lintian --fail-on error,warning $(wildcard $(BUILD)/package/rivamo_*.deb)
+	test "$$(dpkg-parsechangelog -l packaging/changelog -S Version)" = \
+	  "$$(dpkg-deb -f $(wildcard $(BUILD)/package/rivamo_*.deb) Version)"
 	DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --reinstall \
 	  $(abspath $(wildcard $(BUILD)/package/rivamo_*.deb))
 	cd /tmp && RIVAMO_UI=console rivamo /? | head -n 3
@@ -138,7 +143,9 @@ package-check: package
 	rm -rf $(BUILD)/package/inhoud && dpkg-deb -x $(wildcard $(BUILD)/package/rivamo_*.deb) \
 	  $(BUILD)/package/inhoud
 	desktop-file-validate $(BUILD)/package/inhoud/usr/share/applications/rivamo.desktop
+	appstreamcli validate-tree --no-net $(BUILD)/package/inhoud
 	test -f $(BUILD)/package/inhoud/usr/share/icons/hicolor/scalable/apps/rivamo.svg
+	test -f $(BUILD)/package/inhoud/usr/share/doc/rivamo/copyright
 	test -f /usr/lib/rivamo/rivamo-bureaublad.so
 	@if ldd /usr/lib/rivamo/rivamo-bureaublad.so | grep 'not found'; then exit 1; fi
 	@warn=$$(MANWIDTH=80 man --warnings -l $(BUILD)/package/inhoud/usr/share/man/man1/rivamo.1.gz \
