@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Rivamo: `make run` builds and runs the program's main job, `make test` builds and runs every
 # test. Both install the Debian packages that are missing first (as root, or through sudo).
 
@@ -16,7 +17,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TMP ?= $(shell test -d /dev/shm && echo /dev/shm || echo /tmp)
 FUZZ_PACKAGES := clang libclang-rt-14-dev
-PACKAGE_PACKAGES := dpkg-dev desktop-file-utils man-db
+PACKAGE_PACKAGES := dpkg-dev desktop-file-utils man-db lintian appstream
 PREFIX ?= /usr/local
 HARNESSES := RegelsFuzz ConversieFuzz IniFuzz
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
@@ -68,6 +69,16 @@ test-sanitize: deps
 	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j2
 
+# The program and its tests once more with CMake's default generator (Unix Makefiles), as
+# distributions and most contributors build it: unlike Ninja, make builds a target only after the
+# targets it depends on, so a missing dependency on another target's objects shows here.
+MAKEFILES_BUILD ?= build-make
+.PHONY: test-makefiles
+test-makefiles: deps
+	cmake -S . -B $(MAKEFILES_BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(MAKEFILES_BUILD) -j2
+	cd $(MAKEFILES_BUILD) && ctest --output-on-failure -j2
+
 fuzz-deps: deps
 	@$(MAKE) --no-print-directory install-packages WANTED="$(FUZZ_PACKAGES)"
 
@@ -116,10 +127,15 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 	@ls $(BUILD)/package/rivamo_*.deb
 
-# Installs the package with apt and checks it as a user would meet it: the program on the PATH,
-# and the package's desktop entry, icon and manual page (read from the package itself, since some
-# machines leave manual pages out when installing).
+# Checks the package as Debian would (lintian: no error, no warning; its changelog's version is the
+# package's), installs it with apt and checks it as a user would meet it: the program on the PATH,
+# and the package's desktop entry, AppStream metadata (with the entry it launches), icon, copyright
+# and manual page (read from the package itself, since some machines leave manual pages out when
+# installing).
 package-check: package
+	lintian --fail-on error,warning $(wildcard $(BUILD)/package/rivamo_*.deb)
+	test "$$(dpkg-parsechangelog -l packaging/changelog -S Version)" = \
+	  "$$(dpkg-deb -f $(wildcard $(BUILD)/package/rivamo_*.deb) Version)"
 	DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --reinstall \
 	  $(abspath $(wildcard $(BUILD)/package/rivamo_*.deb))
 	cd /tmp && RIVAMO_UI=console rivamo /? | head -n 3
@@ -127,7 +143,9 @@ package-check: package
 	rm -rf $(BUILD)/package/inhoud && dpkg-deb -x $(wildcard $(BUILD)/package/rivamo_*.deb) \
 	  $(BUILD)/package/inhoud
 	desktop-file-validate $(BUILD)/package/inhoud/usr/share/applications/rivamo.desktop
+	appstreamcli validate-tree --no-net $(BUILD)/package/inhoud
 	test -f $(BUILD)/package/inhoud/usr/share/icons/hicolor/scalable/apps/rivamo.svg
+	test -f $(BUILD)/package/inhoud/usr/share/doc/rivamo/copyright
 	test -f /usr/lib/rivamo/rivamo-bureaublad.so
 	@if ldd /usr/lib/rivamo/rivamo-bureaublad.so | grep 'not found'; then exit 1; fi
 	@warn=$$(MANWIDTH=80 man --warnings -l $(BUILD)/package/inhoud/usr/share/man/man1/rivamo.1.gz \
@@ -156,7 +174,7 @@ build-clang: deps
 	cmake --build $(CLANG_BUILD) -j2
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(CLANG_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(CLANG_BUILD) $(MAKEFILES_BUILD)
 
 # Benchmarks (bench/README.md): generates planner-style route files of 10 and 100 MiB once into
 # BENCH_DATA, times the console conversion against `cat file > copy` and a gpsbabel round trip

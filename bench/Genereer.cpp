@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rivamo_genereer MB crlf|lf|oneline FILE [SEED]: writes a planner-style route file of about MB
 // megabytes (MiB), or with `oneline` the content of the CR LF file of that size on one line,
 // without line ends or indentation (so smaller). The same arguments always give the same bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rivamo_meten: times the console conversion of generated route files against `cat file > copy`
 // and a gpsbabel GPX round trip of the same file, measured in the same run, and checks the
 // targets on the largest file. The desktop form (its progress windows on Qt's offscreen

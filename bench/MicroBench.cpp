@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Micro-benchmarks of the conversion's hot paths: reading a GPX file as records, the table of
 // lines, the waypoint filter's row step and the converted-file writer's row step. The input is a
 // generated planner-style file: its usual mix (mostly track points), and one of routes only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole conversion, from layout detection to the writer, on arbitrary bytes with every
 // combination of the two options. A well-formed GPX file must convert, and soundly.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: reading arbitrary bytes, writing the settings back, reading them again.
 #include <cstdint>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line-file reader on arbitrary bytes, with both record ends, skipping tracks as it goes.
 #include <cstdint>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the project's SVG drawings into the files the windows load: each "<name>.svg" becomes
 // "<name>" in the output folder, a PNG at the drawing's own size (Qt reads pictures by their
 // content, whatever the name's extension says). With --ico each becomes a Windows icon file of

@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The setup program of Rivamo for 64-bit Windows: under Program Files rivamo.exe (the windows),
 ; rivamo.com (the console program that a command prompt finds first for `rivamo`) and the
 ; licences; a Start-menu entry that opens the main window, one that opens a command prompt where

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on small route files: every expected output in fixtures/out is named after
 // its input in fixtures/in and the options it was made with.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on the same contents laid out in many ways: whatever the layout of a
 // well-formed file, the conversion is sound and says the same as the planner's layout does.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Failures, interruptions and shared folders through the real program: whatever happens, no broken
 // or half-written file stands under the new name, a previous file of that name stays unless the
 // new one is complete, nothing is left behind, and the source is never changed.

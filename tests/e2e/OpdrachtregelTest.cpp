@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's forms and failures through the real program: exit status, what it says,
 // which file it writes, and that the source is never changed.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile input through the real program: whatever it is given, it ends with a clear status and
 // message, stays small, and never changes or removes the source.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on what only Windows has: drive letters, "\" beside "/", names in UTF-16, a
 // file system that ignores letter case and a command line handed over as one text.
 #include <gtest/gtest.h>

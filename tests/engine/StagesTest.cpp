@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stages and the conversion run against a scripted platform.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the pictures of the help windows from the program's own windows:
 //
 //   rivamo_schermafdrukken <output folder>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Photographs every window of the program in Dutch and in English, to look them over:
 //
 //   QT_QPA_PLATFORM=offscreen [QT_SCALE_FACTOR=2] rivamo_vensterfotos <output folder>

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The setup program under Wine, silently (/S): it puts rivamo.exe, rivamo.com, the licences, its
 # uninstaller, the Start-menu entries, "Open with" for .gpx and the entry under Apps in place, the
 # console program runs from there, and the uninstaller takes all of it away again.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # rivamo.exe under Wine must write the same bytes as the Linux build.
 #   vergelijk.sh EXE                     the end-to-end fixtures against their expected outputs
 #   vergelijk.sh EXE RIVAMO FOLDER       every .gpx of FOLDER with each set of options, against
