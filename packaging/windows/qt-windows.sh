@@ -4,7 +4,8 @@
 # the offscreen platform for the tests) built statically for 64-bit Windows from Debian's own
 # qt6-base source, with Debian's Linux Qt as host tools and the posix MinGW-w64 g++. Built once
 # into a folder under CACHE named by what decides its content (the source and host-tool versions,
-# the compiler's version and this script), and reused while it is there.
+# the compiler's version and this script), and reused while it is there. About 50 minutes on two
+# cores the first time.
 #   qt-windows.sh CACHE    prints the folder of the built Qt, building it when missing
 set -euo pipefail
 
@@ -26,17 +27,35 @@ if [ -f "$doel/.klaar" ]; then
   exit 0
 fi
 
-# Ready only with its mark, written last: a build that stops half-way is started afresh.
-werk="$doel.werk"
-rm -rf "$werk" "$doel"
+# Ready only with its mark, written last: a build that stops half-way is taken up again. The build
+# tree is one for all flags and kept, so a change of flags or of the source fix below rebuilds
+# only what it touches (remove CACHE/qt6-windows.werk to free its 2 GB).
+werk="$cache/qt6-windows.werk"
 mkdir -p "$werk/bron"
+werk=$(realpath "$werk")
 start=$(date +%s)
-(
-  cd "$werk/bron"
-  # The source of exactly the installed version (Debian's patches applied).
-  apt-get source -qq "qt6-base=$bron" >&2
-)
+if [ "$(cat "$werk/bron/.versie" 2>/dev/null)" != "$bron" ]; then
+  # The source of exactly the installed version (Debian's patches applied), fetched anew only
+  # for another version: its files' times decide what is built again.
+  rm -rf "$werk/bron" "$werk/bouw"
+  mkdir -p "$werk/bron"
+  (cd "$werk/bron" && apt-get source -qq "qt6-base=$bron" >&2)
+  echo "$bron" >"$werk/bron/.versie"
+fi
 src=$(ls -d "$werk"/bron/qt6-base-*/ | head -n 1)
+# Two places where Qt 6.4 does not build for Windows with the flags below; each is mended once,
+# so that a file's time changes only when it is. Without OpenGL the platform still names its
+# context where dynamic OpenGL is on, and it takes the DirectWrite font database that QtGui
+# leaves out without Direct2D.
+platform="$src/src/plugins/platforms/windows"
+if ! grep -q 'QT_CONFIG(dynamicgl) && QT_CONFIG(opengl)' "$platform/qwindowswindow.cpp"; then
+  sed -i '/^static inline bool isSoftwareGl()$/,/^}$/ s/^#if QT_CONFIG(dynamicgl)$/& \&\& QT_CONFIG(opengl)/' \
+    "$platform/qwindowswindow.cpp"
+fi
+if ! grep -q 'QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)' "$platform/qwindowsintegration.cpp"; then
+  sed -i 's/^#if QT_CONFIG(directwrite3)$/& \&\& QT_CONFIG(direct2d)/' \
+    "$platform/qwindowsintegration.cpp"
+fi
 
 # The flags decide the content: a change here makes a new folder (the script's hash).
 cmake -S "$src" -B "$werk/bouw" -G Ninja >&2 \
@@ -62,7 +81,7 @@ cmake -S "$src" -B "$werk/bouw" -G Ninja >&2 \
   -DFEATURE_tabletevent=OFF
 # Debian's repacked source leaves out the tablet header (wintab.h): tablets are switched off above.
 cmake --build "$werk/bouw" -j"$(nproc)" >&2
+rm -rf "$doel"
 cmake --install "$werk/bouw" >&2
-rm -rf "$werk"
 echo "qtbase $bron, MinGW-w64 g++ $mingw; built in $(($(date +%s) - start)) s" >"$doel/.klaar"
 echo "$doel"

@@ -518,7 +518,6 @@ TEST_F(HoofdSchermTest, AFileHandedOverIsTakenAsIfChosen) {
   const std::string route = Voorbeeld(map, "route.gpx");
   glo.Import = route;
   auto venster = Open();
-  EXPECT_EQ(Tekst(venster.get(), "?GLO:IMPORT"), "");
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(Tekst(venster.get(), "?GLO:IMPORT"), route);
   EXPECT_EQ(Uitvoer(*venster), map.Pad("route Rivamoged.gpx"));

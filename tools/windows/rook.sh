@@ -42,6 +42,22 @@ fout() {
 zoek() {
   timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
 }
+# Gives the window titled exactly $1 the keyboard, then presses the keys after it. Wine may make a
+# window anew as it shows it, so a window that is gone is looked up again.
+toetsen() {
+  titel=$1
+  shift
+  for _ in 1 2 3 4 5; do
+    id=$(zoek "$titel")
+    if [ -n "$id" ] && xdotool windowfocus --sync "$id" 2>/dev/null; then
+      sleep 0.5
+      [ $# -eq 0 ] || xdotool key "$@"
+      return 0
+    fi
+    sleep 1
+  done
+  fout "no window \"$titel\" to type in"
+}
 # Waits up to 60 s for process $1 and returns its exit status.
 wacht() {
   i=0
@@ -55,6 +71,13 @@ wacht() {
 
 mkdir -p "$WINEPREFIX"
 wineboot
+# Wine links the user's Documents to the home folder: here it is a folder of the prefix.
+for documenten in "$WINEPREFIX"/drive_c/users/*/Documents; do
+  if [ -L "$documenten" ]; then
+    rm "$documenten"
+    mkdir "$documenten"
+  fi
+done
 cp "$voorbeeld" "$map/route.gpx"
 mkdir "$map/linux"
 cp "$voorbeeld" "$map/linux/route.gpx"
@@ -69,28 +92,22 @@ cd "$map/een"
 start=$(date +%s.%N)
 "$wine" "$exe" &
 programma=$!
-venster=$(zoek 'TAVO Killer')
-[ -n "$venster" ] || fout "no main window"
+[ -n "$(zoek 'TAVO Killer')" ] || fout "no main window"
 echo "main window after $(awk "BEGIN { print $(date +%s.%N) - $start }") s"
-xdotool windowfocus --sync "$venster"
 sleep 1
-xdotool key space # the file button has the focus at opening
-dialoog=$(zoek 'Selecteer GPX bestand voor import')
-[ -n "$dialoog" ] || fout "no file dialog"
-xdotool windowfocus --sync "$dialoog"
-sleep 1
+toetsen 'TAVO Killer' space # the file button has the focus at opening
+toetsen 'Selecteer GPX bestand voor import'
 xdotool type --delay 20 "$(winepath -w "$map/een/route.gpx")"
 xdotool key Return
 sleep 2
-xdotool windowfocus --sync "$venster"
-xdotool key Tab Tab Tab space # the two check boxes, then Start
+toetsen 'TAVO Killer' Tab Tab Tab space # the two check boxes, then Start
 i=0
 while [ ! -e 'route Rivamoged.gpx' ] && [ $i -lt 150 ]; do
   i=$((i + 1))
   sleep 0.2
 done
 sleep 2
-xdotool windowfocus --sync "$venster" key alt+F4
+toetsen 'TAVO Killer' alt+F4
 status=0
 wacht $programma || status=$?
 [ $status -eq 0 ] || fout "the main window ended with $status"
@@ -103,6 +120,7 @@ done
 # 2. The command-line form in the windows program: it ends by itself.
 mkdir "$map/twee"
 cp "$voorbeeld" "$map/twee/in.gpx"
+printf '[MAIN]\r\nLanguage=EN\r\n' >"$map/twee/Rivamo.INI"
 cd "$map/twee"
 "$wine" "$exe" in.gpx uit.gpx &
 programma=$!
@@ -115,16 +133,17 @@ cmp uit.gpx "$verwacht" || fout "rivamo.exe in.gpx uit.gpx differs from Linux's"
 cd "$map"
 "$wine" "$setup" /S || fout "the setup program ended with $?"
 documenten=$(winepath -u "$("$wine" cmd /c 'echo %USERPROFILE%' | tr -d '\r')")/Documents/Rivamo
-rm -rf "$documenten"
+rm -rf "$documenten" # a first start
 menu='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Rivamo.lnk'
 "$wine" start /wait "$menu" &
 programma=$!
-taal=$(zoek Setup) # the language window of a first start
-[ -n "$taal" ] || fout "the Start-menu entry showed no language window"
-xdotool windowfocus --sync "$taal" key Return
-venster=$(zoek 'TAVO Killer')
-[ -n "$venster" ] || fout "the Start-menu entry opened no main window"
-xdotool windowfocus --sync "$venster" key alt+F4
+# The language window of a first start, then the main window.
+[ -n "$(zoek Setup)" ] || fout "the Start-menu entry showed no language window"
+sleep 1
+toetsen Setup Return
+[ -n "$(zoek 'TAVO Killer')" ] || fout "the Start-menu entry opened no main window"
+sleep 1
+toetsen 'TAVO Killer' alt+F4
 wacht $programma || fout "the Start-menu entry's program ended with $?"
 [ -f "$documenten/Rivamo.INI" ] || fout "no settings in Documents\\Rivamo"
 
@@ -138,18 +157,16 @@ mkdir "$map/drie"
 cp "$voorbeeld" "$map/drie/route.gpx"
 "$wine" 'C:\Program Files\Rivamo\rivamo.exe' /open "$(winepath -w "$map/drie/route.gpx")" &
 programma=$!
-venster=$(zoek 'TAVO Killer')
-[ -n "$venster" ] || fout "\"Open with\" opened no main window"
-xdotool windowfocus --sync "$venster"
+[ -n "$(zoek 'TAVO Killer')" ] || fout "\"Open with\" opened no main window"
 sleep 2
-xdotool key Tab Tab Tab space # the file is chosen: Start
+toetsen 'TAVO Killer' Tab Tab Tab space # the file is chosen: Start
 i=0
 while [ ! -e "$map/drie/route Rivamoged.gpx" ] && [ $i -lt 150 ]; do
   i=$((i + 1))
   sleep 0.2
 done
 sleep 2
-xdotool windowfocus --sync "$venster" key alt+F4
+toetsen 'TAVO Killer' alt+F4
 wacht $programma || fout "\"Open with\" ended with $?"
 cmp "$map/drie/route Rivamoged.gpx" "$verwacht" || fout "\"Open with\" wrote another file"
 
