@@ -12,6 +12,7 @@
 #include "engine/stores/StoreFout.h"
 #include "engine/stores/VeiligBestand.h"
 #include "engine/stores/WerkSlot.h"
+#include "engine/stores/XmlControle.h"
 #include "platform/Teksten.h"
 
 namespace rivamo {
@@ -158,10 +159,28 @@ bool HerindelEnLees(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, con
          !Gestopt(Filteren(glo, stores, platform), glo, platform, uitkomst);
 }
 
+// The line rules read any bytes: a source they read as it is must be well-formed, or a line it
+// lacks or holds too many goes unnoticed when the filter leaves that line out. The known
+// prefixes it uses without declaring them are declared in the new file.
+bool BronWelgevormd(const Glo& glo, Stores& stores, Platform& platform, Vorm vorm,
+                    XmlControle& bron) {
+  XmlFout fout;
+  if (!bron.Einde(fout)) {
+    MeldNietWelgevormd(glo, platform, vorm, fout, teksten::kNietWelgevormdBron);
+    return false;
+  }
+  stores.nieuwBestand.Declareer(bron.Declaraties());
+  return true;
+}
+
 // Reads the file, laid out anew when the stages ask for it, and filters it. False when the run
 // ends here; `uitkomst` then says how.
 bool LeesEnFilter(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, Uitkomst& uitkomst) {
   const Stempel stempel = StempelVan(glo.Import);
+  // Checked on the second core while the stages read it; a source that cannot be opened is
+  // reported by the stages.
+  XmlControle bron;
+  bron.StartBron(glo.Import);
   if (Gestopt(Stap1(glo, stores, platform), glo, platform, uitkomst)) {
     return false;
   }
@@ -177,12 +196,15 @@ bool LeesEnFilter(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, Uitko
       return false;
     }
   }
-  if (glo.Herindelen != Glo::HerindelReden::Geen &&
-      !HerindelEnLees(glo, stores, platform, vorm, stempel, lezen, uitkomst)) {
-    return false;
+  if (glo.Herindelen != Glo::HerindelReden::Geen) {
+    // Laying out anew parses the source itself.
+    bron.Stop();
+    if (!HerindelEnLees(glo, stores, platform, vorm, stempel, lezen, uitkomst)) {
+      return false;
+    }
   }
   if (glo.ConversieFout == 0) {
-    return true;
+    return glo.Herindeeld != 0 || BronWelgevormd(glo, stores, platform, vorm, bron);
   }
   MeldMislukt(glo, platform, vorm,
               lezen == Afloop::TeVeelRegels

@@ -64,6 +64,9 @@ int OpenVoorSchrijven(const std::string& pad);
 // cannot.
 std::FILE* OpenVoorLezen(const std::string& pad);
 
+// Opens a file for reading at positions (LeesOp), binary; -1 and errno when it cannot.
+int OpenLezen(const std::string& pad);
+
 // The errno value of a failure, 0 when none.
 int Sluit(int fd);
 

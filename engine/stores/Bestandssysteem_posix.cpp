@@ -86,6 +86,10 @@ std::FILE* OpenVoorLezen(const std::string& pad) {
   return std::fopen(pad.c_str(), "rb");
 }
 
+int OpenLezen(const std::string& pad) {
+  return ::open(pad.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
 int Sluit(int fd) {
   return ::close(fd) == 0 ? 0 : (errno != 0 ? errno : EIO);
 }

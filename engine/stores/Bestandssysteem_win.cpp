@@ -257,6 +257,12 @@ std::FILE* OpenVoorLezen(const std::string& pad) {
   return bestand;
 }
 
+int OpenLezen(const std::string& pad) {
+  return AlsDescriptor(::CreateFileW(NaarUtf16(pad).c_str(), GENERIC_READ, kDelen, nullptr,
+                                     OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr),
+                       _O_RDONLY);
+}
+
 int Sluit(int fd) {
   return ::_close(fd) == 0 ? 0 : (errno != 0 ? errno : EIO);
 }

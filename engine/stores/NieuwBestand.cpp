@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "engine/Tekst.h"
 #include "engine/stores/StoreFout.h"
 #include "engine/stores/VeiligBestand.h"
 
@@ -14,6 +15,20 @@ NieuwBestand::~NieuwBestand() {
 void NieuwBestand::Begin(const std::string& doel) {
   Verwijder();
   doel_ = doel;
+  declaraties_.clear();
+}
+
+std::string_view NieuwBestand::MetDeclaraties(std::string_view regel, std::string& ruimte) {
+  if (declaraties_.empty()) {
+    return regel;
+  }
+  const std::size_t eind = EindVanStartTag(regel, "<gpx");
+  if (eind == std::string_view::npos) {
+    return regel;
+  }
+  ruimte.assign(regel.substr(0, eind)).append(declaraties_).append(regel.substr(eind));
+  declaraties_.clear();
+  return ruimte;
 }
 
 int NieuwBestand::Open() {

@@ -144,8 +144,54 @@ void Bron(const fs::path& map, const std::string& inhoud) {
   SchrijfBestand(map / "r.gpx", inhoud);
 }
 
+// The text without its line `nummer` (from 1).
+std::string ZonderRegel(const std::string& tekst, int nummer) {
+  std::size_t begin = 0;
+  for (int i = 1; i < nummer; ++i) {
+    begin = tekst.find('\n', begin) + 1;
+  }
+  return tekst.substr(0, begin) + tekst.substr(tekst.find('\n', begin) + 1);
+}
+
+std::string Vervang(std::string tekst, const std::string& wat, const std::string& door) {
+  const std::size_t plek = tekst.find(wat);
+  return plek == std::string::npos ? tekst : tekst.replace(plek, wat.size(), door);
+}
+
+// The route with `diepte` elements nested in a waypoint's extensions, one on each line.
+std::string DiepGenest(int diepte) {
+  std::string nest;
+  for (int i = 0; i < diepte; ++i) {
+    nest += std::string(6 + i, ' ') + "<n>\r\n";
+  }
+  for (int i = diepte - 1; i >= 0; --i) {
+    nest += std::string(6 + i, ' ') + "</n>\r\n";
+  }
+  return Vervang(
+      Route(), "    <sym>Restaurant</sym>\r\n",
+      "    <sym>Restaurant</sym>\r\n    <extensions>\r\n" + nest + "    </extensions>\r\n");
+}
+
+// A route on one line (laid out anew) whose waypoint holds `tekst`, in UTF-16 when asked.
+std::string EenRegel(const std::string& tekst, bool utf16 = false) {
+  const std::string xml =
+      std::string("<?xml version=\"1.0\" encoding=\"") + (utf16 ? "UTF-16" : "UTF-8") +
+      "\"?><gpx xmlns=\"http://www.topografix.com/GPX/1/1\"><wpt lat=\"1\" lon=\"2\">" + tekst +
+      "</wpt><rte><name>R</name><rtept lat=\"1\" lon=\"2\"/><rtept lat=\"1\" lon=\"3\"/></rte>"
+      "</gpx>";
+  if (!utf16) {
+    return xml;
+  }
+  std::string uit = "\xFF\xFE";  // UTF-16LE; "@" stands for a lone high surrogate
+  for (const char c : xml) {
+    uit += c == '@' ? std::string("\x00\xD8", 2) : std::string(1, c) + '\0';
+  }
+  return uit;
+}
+
 std::vector<Geval> Gevallen() {
   const auto half = [](std::string tekst) { return tekst.substr(0, tekst.size() / 2); };
+  const std::string lf = LeesBestand(kFixtures / "in" / "route-lf.gpx");
   return {
       {"SourceIsNoGpx",
        [](const fs::path& m) { Bron(m, "just some notes\n"); },
@@ -189,19 +235,90 @@ std::vector<Geval> Gevallen() {
        {"r.gpx", "uit/out.gpx"},
        {},
        1,
-       "zou niet welgevormd zijn"},
+       "unclosed token"},
       {"SourceCutInATrackWithoutTracks",
        [=](const fs::path& m) { Bron(m, half(GroteRoute(1))); },
        {"r.gpx", "uit/out.gpx", "Tracks=nee"},
        {},
        1,
-       "zou niet welgevormd zijn"},
+       "unclosed token"},
       {"SourceCutInTheRoute",
        [=](const fs::path& m) { Bron(m, half(Route())); },
        {"r.gpx", "uit/out.gpx"},
        {},
        1,
-       "zou niet welgevormd zijn"},
+       "Regel 42, kolom 38: no element found"},
+      // A source that is not well-formed, whatever its layout, is refused with the place and the
+      // reason, even where the lines left out of the new file hide the fault.
+      {"SourceLacksTheEndOfAPointLeftOut",
+       [](const fs::path& m) { Bron(m, ZonderRegel(Route(), 46)); },
+       {"r.gpx", "uit/out.gpx"},
+       {},
+       1,
+       "Regel 76, kolom 5: mismatched tag"},
+      {"SourceLacksTheStartOfAnExtensionLeftOut",
+       [](const fs::path& m) { Bron(m, ZonderRegel(Route(), 61)); },
+       {"r.gpx", "uit/out.gpx", "OrgRoute=ja"},
+       {},
+       1,
+       "Regel 64, kolom 11: mismatched tag"},
+      {"LfSourceLacksALine",
+       [=](const fs::path& m) { Bron(m, ZonderRegel(lf, 45)); },
+       {"r.gpx", "uit/out.gpx"},
+       {},
+       1,
+       "Regel 74, kolom 5: mismatched tag"},
+      {"ZerosWrittenIntoTheSource",
+       [](const fs::path& m) { Bron(m, Route().replace(1500, 200, std::string(200, '\0'))); },
+       {"r.gpx", "uit/out.gpx"},
+       {},
+       1,
+       "Regel 44, kolom 16: not well-formed (invalid token)"},
+      {"NestedDeeperThan256",
+       [](const fs::path& m) { Bron(m, DiepGenest(257)); },
+       {"r.gpx", "uit/out.gpx"},
+       {},
+       1,
+       "Regel 267, kolom 260: elements nested deeper than 256 levels"},
+      {"NestedDeeperThan256OnOneLine",
+       [](const fs::path& m) {
+         std::string nest;
+         for (int i = 0; i < 300; ++i) {
+           nest = "<n>" + nest + "</n>";
+         }
+         Bron(m, EenRegel("<extensions>" + nest + "</extensions>"));
+       },
+       {"r.gpx", "uit/out.gpx"},
+       {},
+       1,
+       "elements nested deeper than 256 levels"},
+      {"LoneSurrogateInUtf8",
+       [](const fs::path& m) { Bron(m, Vervang(Route(), "Trip<", "R\xED\xA0\x80X<")); },
+       {"r.gpx", "uit/out.gpx"},
+       {},
+       1,
+       "Regel 19, kolom 12: not well-formed (invalid token)"},
+      {"LoneSurrogateInUtf16",
+       [](const fs::path& m) { Bron(m, EenRegel("<name>R@X</name>", true)); },
+       {"r.gpx", "uit/out.gpx"},
+       {},
+       1,
+       "lone UTF-16 surrogate"},
+      {"ByteInvalidInTheDeclaredEncoding",
+       [](const fs::path& m) { Bron(m, Vervang(Route(), "Cafe<", "Caf\xE9<")); },
+       {"r.gpx", "uit/out.gpx", "Tracks=nee"},
+       {},
+       1,
+       "Regel 11, kolom 14: not well-formed (invalid token)"},
+      {"UnboundPrefixInATrack",
+       [](const fs::path& m) {
+         Bron(m, Vervang(Route(), "    <name>Ride</name>\r\n",
+                         "    <name>Ride</name>\r\n    <ext:speed>9</ext:speed>\r\n"));
+       },
+       {"r.gpx", "uit/out.gpx"},
+       {},
+       1,
+       "Regel 80, kolom 5: unbound prefix"},
       // A 2 MB disk for the new file: it fills up while the new file is written.
       {"FullOutputDisk",
        [](const fs::path& m) {
@@ -370,6 +487,24 @@ TEST(NietsVerlorenBron, SourceOverwrittenWhileItIsRead) {
   EXPECT_EQ(LeesBestand(map / "out.gpx"), kVorig);
   EXPECT_EQ(Namen(map.Pad()), (std::set<std::string>{"out.gpx", "r.gpx"}));
 #endif
+}
+
+// Files of some programs use Garmin's well-known prefixes without declaring them: the new file
+// declares them, so a namespace-aware reader takes it, and it is what the declared file gives.
+TEST(NietsVerlorenBron, UndeclaredGarminPrefixesAreDeclared) {
+  TijdelijkeMap map;
+  const std::string gpxx = " xmlns:gpxx=\"http://www.garmin.com/xmlschemas/GpxExtensions/v3\"";
+  const std::string trp = " xmlns:trp=\"http://www.garmin.com/xmlschemas/TripExtensions/v1\"";
+  const std::string gedeclareerd =
+      Vervang(Vervang(Route(), gpxx, gpxx + trp), "<gpxx:RouteExtension>\r\n",
+              "<gpxx:RouteExtension>\r\n        <trp:Trip>1</trp:Trip>\r\n");
+  Bron(map.Pad(), Vervang(Vervang(gedeclareerd, gpxx, ""), trp, ""));
+  const Afloop afloop = Draai(map.Pad(), {"r.gpx", "out.gpx"});
+  ASSERT_EQ(afloop.code, 0) << afloop.fout;
+  const std::string uit = LeesBestand(map / "out.gpx");
+  const gezond::Oordeel oordeel = gezond::Controleer(gedeclareerd, uit, {});
+  EXPECT_TRUE(oordeel.Gezond()) << (oordeel.fouten.empty() ? "" : oordeel.fouten.front());
+  EXPECT_NE(uit.find("version=\"1.1\"" + gpxx + trp + ">"), std::string::npos) << uit;
 }
 
 // A folder named like a GPX file: the new file goes beside the source, not over a file of the
