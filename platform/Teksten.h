@@ -110,6 +110,18 @@ inline constexpr Melding kBronGeenBestand{
     {"FOUT", "ERROR"},
     {"De bron is geen gewoon bestand:|%1|Er is niets verwijderd of geschreven.",
      "The source is not a regular file:|%1|Nothing was removed or written."}};
+inline constexpr Melding kDoelDescriptor{
+    {"FOUT", "ERROR"},
+    {"Het doel is een koppeling naar een geopend bestand (zoals /dev/stdout):|%1|Er is niets "
+     "verwijderd of geschreven.",
+     "The destination is a link to an open file (such as /dev/stdout):|%1|Nothing was removed or "
+     "written."}};
+inline constexpr Melding kDoelMeerdereNamen{
+    {"FOUT", "ERROR"},
+    {"Het doel heeft meer dan een naam (harde koppelingen):|%1|Onder de andere namen zou de oude "
+     "inhoud blijven staan. Er is niets verwijderd of geschreven.",
+     "The destination has more than one name (hard links):|%1|Its other names would keep the old "
+     "content. Nothing was removed or written."}};
 inline constexpr Melding kDoelGeenBestand{
     {"FOUT", "ERROR"},
     {"Het doel is geen gewoon bestand:|%1|Er is niets verwijderd of geschreven.",

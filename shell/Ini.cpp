@@ -297,6 +297,9 @@ bool SchrijfInhoud(const fs::path& pad, const std::vector<std::string_view>& del
       fout = SchrijfAlles(fd, deel.data(), deel.size());
     }
   }
+  if (fout == 0) {
+    fout = VoorbereidVervangen(fd, pad.u8string());
+  }
   const int sluitFout = Sluit(fd);
   if (fout == 0) {
     fout = sluitFout;
@@ -305,6 +308,7 @@ bool SchrijfInhoud(const fs::path& pad, const std::vector<std::string_view>& del
     Verwijder(nieuw);
     return false;
   }
+  SynchroniseerMap(MapVan(pad.u8string()));
   return true;
 }
 

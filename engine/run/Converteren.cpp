@@ -94,6 +94,15 @@ bool Geweigerd(const Glo& glo, Platform& platform) {
   if (doel != Soort::Geen && doel != Soort::Bestand && doel != Soort::Apparaat) {
     return weiger(teksten::kDoelGeenBestand, glo.Export);
   }
+  // A link to an open file (/dev/stdout, /proc/self/fd/1) would be replaced by the new file.
+  if (doel != Soort::Apparaat && DoorDescriptor(glo.Export)) {
+    return weiger(teksten::kDoelDescriptor, glo.Export);
+  }
+  // Written in place, such a file could be left half-written by a crash under every name; renamed
+  // over, its other names would silently keep the old content.
+  if (AantalNamen(glo.Export) > 1) {
+    return weiger(teksten::kDoelMeerdereNamen, glo.Export);
+  }
   return false;
 }
 
@@ -242,7 +251,16 @@ Uitkomst Schrijven(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
 
 bool ZelfdeBestand(const std::string& a, const std::string& b) {
   std::error_code fout;
-  return !a.empty() && !b.empty() && std::filesystem::equivalent(PadVan(a), PadVan(b), fout);
+  if (a.empty() || b.empty() || std::filesystem::equivalent(PadVan(a), PadVan(b), fout)) {
+    return !a.empty() && !b.empty();
+  }
+  // Through a second mount of its folder (bindfs, a network share of a local disk) one file has
+  // another device number, but keeps its number, size and time: taken for the same file, as a
+  // wrong guess only costs a refusal.
+  const Stempel sa = StempelVan(a);
+  const Stempel sb = StempelVan(b);
+  return sa.nummer != 0 && sa.nummer == sb.nummer && sa.grootte == sb.grootte &&
+         sa.gewijzigd == sb.gewijzigd;
 }
 
 Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {

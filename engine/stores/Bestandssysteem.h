@@ -32,6 +32,11 @@ std::string NaarUtf8(const std::wstring& tekst);
 enum class Soort { Geen, Bestand, Map, Apparaat, Anders };
 Soort SoortVan(const std::string& pad);
 
+// Whether `pad` is a link that leads, maybe through other links, through a descriptor of a
+// process (/dev/stdout, /proc/self/fd/1: the kernel's links to whatever a process has open).
+// Always false on Windows.
+bool DoorDescriptor(const std::string& pad);
+
 // What identifies a file's content as it is now: the file (device and number), its size and
 // when it was last changed. All zero when the file cannot be looked at.
 struct Stempel {
@@ -93,6 +98,26 @@ int SchrijfAlles(int fd, const char* data, std::size_t lengte);
 // True with the size in `grootte` when `fd` is a regular file; `grootte` stays as it was
 // otherwise.
 bool GrootteVan(int fd, std::uint64_t& grootte);
+
+// Brings what the file open as `fd` holds onto the disk (fdatasync; FlushFileBuffers on Windows),
+// so a power cut after a rename cannot leave an empty file under the name. The errno value of a
+// failure, 0 when none.
+int Synchroniseer(int fd);
+
+// Brings the folder's entries onto the disk after a rename (Windows: the rename itself waits for
+// it). Failures are left alone: some file systems cannot sync a folder.
+void SynchroniseerMap(const std::string& map);
+
+// Gives the file open as `fd` what the file `oud` it will replace has from its owner: the mode,
+// the owner (when the user may give it; else the group, when he may), ACLs and extended
+// attributes (Windows: the read-only, hidden and system attributes). Nothing when `oud` is no
+// regular file (a link is replaced, not what it leads to). The errno value of a failure, 0 when
+// none; what the user may not set, or the file system cannot hold, is no failure.
+int NeemOver(const std::string& oud, int fd);
+
+// How many names the regular file `pad` has (a link itself counts as one name of its own); 0 when
+// there is none.
+std::uint64_t AantalNamen(const std::string& pad);
 
 // --- names
 

@@ -2,10 +2,15 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstring>
+#include <vector>
 
 #include "engine/stores/Bestandssysteem.h"
 
@@ -36,6 +41,32 @@ Soort SoortVan(const std::string& pad) {
     return Soort::Map;
   }
   return S_ISCHR(st.st_mode) ? Soort::Apparaat : Soort::Anders;
+}
+
+bool DoorDescriptor(const std::string& pad) {
+  constexpr long kProc = 0x9fa0;  // PROC_SUPER_MAGIC
+  std::string link = pad;
+  std::array<char, 4096> doel{};
+  for (int stap = 0; stap < 40; ++stap) {
+    struct stat st {};
+    if (::lstat(link.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+      return false;
+    }
+    const std::size_t scheiding = link.rfind('/');
+    const std::string map = scheiding == std::string::npos ? "." : link.substr(0, scheiding + 1);
+    // The kernel's own links live in /proc.
+    struct statfs fs {};
+    if (::statfs(map.c_str(), &fs) == 0 && static_cast<long>(fs.f_type) == kProc) {
+      return true;
+    }
+    const ssize_t n = ::readlink(link.c_str(), doel.data(), doel.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= doel.size()) {
+      return false;
+    }
+    const std::string naar(doel.data(), static_cast<std::size_t>(n));
+    link = naar.front() == '/' || scheiding == std::string::npos ? naar : map + naar;
+  }
+  return false;
 }
 
 Stempel StempelVan(const std::string& pad) {
@@ -146,6 +177,88 @@ bool GrootteVan(int fd, std::uint64_t& grootte) {
   }
   grootte = static_cast<std::uint64_t>(st.st_size);
   return true;
+}
+
+int Synchroniseer(int fd) {
+  while (::fdatasync(fd) != 0) {
+    if (errno != EINTR) {
+      return errno;
+    }
+  }
+  return 0;
+}
+
+void SynchroniseerMap(const std::string& map) {
+  const int fd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+namespace {
+
+// What the user may not set (another's owner, a trusted attribute) or the file system cannot hold.
+bool MagOntbreken(int fout) {
+  return fout == EPERM || fout == ENOTSUP || fout == EOPNOTSUPP || fout == EACCES;
+}
+
+// The extended attributes of `oud` (ACLs among them) onto `fd`.
+int KopieerKenmerken(const std::string& oud, int fd) {
+  std::vector<char> namen(1024);
+  ssize_t n = 0;
+  while ((n = ::llistxattr(oud.c_str(), namen.data(), namen.size())) < 0 && errno == ERANGE) {
+    namen.resize(namen.size() * 4);
+  }
+  if (n < 0) {
+    return MagOntbreken(errno) ? 0 : errno;
+  }
+  std::vector<char> waarde(1024);
+  for (const char* naam = namen.data(); naam < namen.data() + n; naam += std::strlen(naam) + 1) {
+    ssize_t lengte = 0;
+    while ((lengte = ::lgetxattr(oud.c_str(), naam, waarde.data(), waarde.size())) < 0 &&
+           errno == ERANGE) {
+      waarde.resize(waarde.size() * 4);
+    }
+    if (lengte < 0) {
+      if (MagOntbreken(errno) || errno == ENODATA) {
+        continue;
+      }
+      return errno;
+    }
+    if (::fsetxattr(fd, naam, waarde.data(), static_cast<std::size_t>(lengte), 0) != 0 &&
+        !MagOntbreken(errno)) {
+      return errno;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int NeemOver(const std::string& oud, int fd) {
+  struct stat st {};
+  if (::lstat(oud.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    return 0;
+  }
+  // The owner first, as the mode depends on it.
+  if (::fchown(fd, st.st_uid, st.st_gid) != 0) {
+    ::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
+  }
+  // No set-user-ID or set-group-ID bit: the content is new.
+  if (::fchmod(fd, st.st_mode & 01777) != 0 && !MagOntbreken(errno)) {
+    return errno;
+  }
+  // The access ACL comes last: it sets the mode's group bits as its mask.
+  return KopieerKenmerken(oud, fd);
+}
+
+std::uint64_t AantalNamen(const std::string& pad) {
+  struct stat st {};
+  if (::lstat(pad.c_str(), &st) != 0) {
+    return 0;
+  }
+  return S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_nlink) : 1;
 }
 
 int Hernoem(const std::string& van, const std::string& naar) {

@@ -175,6 +175,10 @@ Soort SoortVan(const std::string& pad) {
   return soort;
 }
 
+bool DoorDescriptor(const std::string& /*pad*/) {
+  return false;  // Windows has no links to a process's open files
+}
+
 Stempel StempelVan(const std::string& pad) {
   const HANDLE h = OpenOmTeBekijken(pad);
   if (h == INVALID_HANDLE_VALUE) {
@@ -342,8 +346,45 @@ bool GrootteVan(int fd, std::uint64_t& grootte) {
   return true;
 }
 
+int Synchroniseer(int fd) {
+  return ::FlushFileBuffers(HandleVan(fd)) ? 0 : Mislukt();
+}
+
+void SynchroniseerMap(const std::string& /*map*/) {}
+
+int NeemOver(const std::string& oud, int fd) {
+  const DWORD kenmerken = ::GetFileAttributesW(NaarUtf16(oud).c_str());
+  if (kenmerken == INVALID_FILE_ATTRIBUTES ||
+      (kenmerken & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
+    return 0;
+  }
+  // A read-only file is refused before it is replaced; hidden and system stay as they were.
+  FILE_BASIC_INFO info{};
+  if (!::GetFileInformationByHandleEx(HandleVan(fd), FileBasicInfo, &info, sizeof info)) {
+    return Mislukt();
+  }
+  info.FileAttributes |= kenmerken & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+  return ::SetFileInformationByHandle(HandleVan(fd), FileBasicInfo, &info, sizeof info) ? 0
+                                                                                        : Mislukt();
+}
+
+std::uint64_t AantalNamen(const std::string& pad) {
+  const HANDLE h =
+      ::CreateFileW(NaarUtf16(pad).c_str(), FILE_READ_ATTRIBUTES, kDelen, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    return 0;
+  }
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool gelukt = ::GetFileInformationByHandle(h, &info) != 0;
+  ::CloseHandle(h);
+  return gelukt ? info.nNumberOfLinks : 1;
+}
+
 int Hernoem(const std::string& van, const std::string& naar) {
-  return ::MoveFileExW(NaarUtf16(van).c_str(), NaarUtf16(naar).c_str(), MOVEFILE_REPLACE_EXISTING)
+  // Returns once the rename is on the disk, as a folder sync would.
+  return ::MoveFileExW(NaarUtf16(van).c_str(), NaarUtf16(naar).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
              ? 0
              : Mislukt();
 }

@@ -75,7 +75,12 @@ NieuwBestand::Afloop NieuwBestand::Plaats(XmlFout& fout, int& systeemFout) {
     Verwijder();
     return Afloop::NietWelgevormd;
   }
-  systeemFout = opruimen_.Hernoem(tijdelijk_, doel_);
+  // The other names of a file with several would keep the old content; the run refused it at
+  // its start, and another may have made a name since.
+  systeemFout = AantalNamen(doel_) > 1 ? EMLINK : VoorbereidVervangen(fd_, doel_);
+  if (systeemFout == 0) {
+    systeemFout = opruimen_.Hernoem(tijdelijk_, doel_);
+  }
   if (systeemFout != 0) {
     Verwijder();
     return Afloop::NietGeplaatst;
@@ -83,6 +88,7 @@ NieuwBestand::Afloop NieuwBestand::Plaats(XmlFout& fout, int& systeemFout) {
   tijdelijk_.clear();
   Sluit(fd_);
   fd_ = -1;
+  SynchroniseerMap(MapVan(doel_));
   return Afloop::Geplaatst;
 }
 

@@ -70,6 +70,11 @@ int MaakTijdelijk(const std::string& map, std::string& pad) {
   return -1;
 }
 
+int VoorbereidVervangen(int fd, const std::string& doel) {
+  const int fout = NeemOver(doel, fd);
+  return fout != 0 ? fout : Synchroniseer(fd);
+}
+
 std::string MapVan(const std::string& pad, PadStijl stijl) {
   const std::size_t station = StationLengte(pad, stijl);
   const std::size_t scheiding = LaatsteScheiding(pad, stijl);

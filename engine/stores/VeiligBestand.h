@@ -22,6 +22,12 @@ int MaakWerkBestand(const std::string& pad);
 // first. Returns the descriptor and sets `pad`; -1 and errno when it cannot be made.
 int MaakTijdelijk(const std::string& map, std::string& pad);
 
+// Readies the temporary file open as `fd` to take the place of `doel` by a rename: it gets what
+// the owner gave `doel` (mode, owner where allowed, ACLs, extended attributes) and its content
+// reaches the disk first. The errno value of a failure, 0 when none. After the rename,
+// SynchroniseerMap on the folder puts the new name on the disk too.
+int VoorbereidVervangen(int fd, const std::string& doel);
+
 // The folder a path lies in ("." for a bare name; the drive itself for "C:\x.gpx" and "C:x.gpx").
 std::string MapVan(const std::string& pad, PadStijl stijl = kPadStijl);
 
