@@ -308,13 +308,10 @@ Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
                 Ingevuld(teksten::kBronNietTeOpenen, {FoutTekst(fout.Fout())}));
     uitkomst = Uitkomst::Mislukt;
   }
-  // The file laid out anew is as big as the source and of no use after the run; in the window
-  // form, where the program may stay open for long, the work file goes too.
-  if (vorm == Vorm::Venster) {
-    Gegevens::Verwijder(stores.WerkBestand);
-  } else {
-    VerwijderEigen(Gegevens::Herindeling(stores.WerkBestand));
-  }
+  // The work files are of no use after the run (the one laid out anew is as big as the source).
+  // They go while the run still holds their folder, so an interruption also finds them listed:
+  // after the slot, the command line's own removal at its end would come too late for that.
+  Gegevens::Verwijder(stores.WerkBestand);
   return Afsluiten(glo, vorm, uitkomst);
 }
 

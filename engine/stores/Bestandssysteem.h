@@ -138,11 +138,18 @@ void VoorElkeNaam(const std::string& map, const std::function<void(const std::st
 
 // --- files of runs that may have been killed
 
-// Marks the file open as `fd` as being written by this run for as long as it is open (Windows
-// needs nothing: the open file says it).
-void HoudBezig(int fd);
+// Creates `pad` anew as this program's temporary file (as MaakExclusief, with the permissions of
+// any new file of the user), marked as the program's and as being written by this run for as long
+// as it is open: on Linux it is made without a name, locked and marked (an extended attribute),
+// and only then given its name, so no other run ever sees it unlocked or unmarked. Windows needs
+// nothing more: the open file says it.
+int MaakBezig(const std::string& pad);
 
-// Removes `pad` when it is a file of this user that no run has open as being written.
+// The mark of MaakBezig taken off, before the file takes another's place.
+void HaalMerkWeg(int fd);
+
+// Removes `pad` when it is a temporary file of this program, of this user, that no run has open
+// as being written: a file of the user that only has such a name stays.
 void VerwijderAchtergelaten(const std::string& pad);
 
 // A number of this process, for telling runs apart.

@@ -288,8 +288,58 @@ void VoorElkeNaam(const std::string& map, const std::function<void(const std::st
   ::closedir(d);
 }
 
-void HoudBezig(int fd) {
-  ::flock(fd, LOCK_EX | LOCK_NB);
+namespace {
+
+// The mark of a temporary file of this program.
+constexpr const char* kMerk = "user.rivamo";
+constexpr char kMerkWaarde[] = "tijdelijk";
+
+bool Gemerkt(int fd) {
+  char waarde[sizeof kMerkWaarde] = {};
+  return ::fgetxattr(fd, kMerk, waarde, sizeof waarde) == sizeof kMerkWaarde - 1 &&
+         std::memcmp(waarde, kMerkWaarde, sizeof kMerkWaarde - 1) == 0;
+}
+
+void Merk(int fd) {
+  // A file system without extended attributes keeps the file unmarked: a run killed there leaves
+  // it behind, rather than one of the user's being taken for it.
+  ::fsetxattr(fd, kMerk, kMerkWaarde, sizeof kMerkWaarde - 1, 0);
+}
+
+}  // namespace
+
+int MaakBezig(const std::string& pad) {
+  const std::size_t scheiding = pad.rfind('/');
+  const std::string map = scheiding == std::string::npos ? "." : pad.substr(0, scheiding + 1);
+  int fd = ::open(map.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+  if (fd >= 0) {
+    Merk(fd);
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    const std::string zelf = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, zelf.c_str(), AT_FDCWD, pad.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      return fd;
+    }
+    const int fout = errno;
+    ::close(fd);
+    errno = fout;
+    if (fout != ENOENT) {  // ENOENT: no /proc to give it a name through
+      return -1;
+    }
+  } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+    return -1;
+  }
+  // A file system without unnamed files: the mark comes after the lock, so a run that finds the
+  // file between its making and its lock leaves it alone, as unmarked.
+  fd = MaakExclusief(pad, 0666);
+  if (fd >= 0) {
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    Merk(fd);
+  }
+  return fd;
+}
+
+void HaalMerkWeg(int fd) {
+  ::fremovexattr(fd, kMerk);
 }
 
 void VerwijderAchtergelaten(const std::string& pad) {
@@ -299,7 +349,7 @@ void VerwijderAchtergelaten(const std::string& pad) {
   }
   // A file still being written is locked by its run.
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && IsEigen(st) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+  if (::fstat(fd, &st) == 0 && IsEigen(st) && Gemerkt(fd) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
     ::unlink(pad.c_str());
   }
   ::close(fd);

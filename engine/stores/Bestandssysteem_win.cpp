@@ -424,7 +424,11 @@ void VoorElkeNaam(const std::string& map, const std::function<void(const std::st
   ::FindClose(zoek);
 }
 
-void HoudBezig(int /*fd*/) {}
+int MaakBezig(const std::string& pad) {
+  return MaakExclusief(pad, 0666);
+}
+
+void HaalMerkWeg(int /*fd*/) {}
 
 void VerwijderAchtergelaten(const std::string& pad) {
   // Opened without sharing, which fails while any run still has it open.

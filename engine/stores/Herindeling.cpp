@@ -504,7 +504,7 @@ Herindeling::Herindeling() = default;
 
 Herindeling::~Herindeling() = default;
 
-void Herindeling::Open(const std::string& bron, const std::string& doel) {
+void Herindeling::Open(const std::string& bron, const std::string& doel, Opruimen* opruimen) {
   staat_.reset();
   auto staat = std::make_unique<Staat>();
   staat->bron = OpenVoorLezen(bron);
@@ -512,7 +512,7 @@ void Herindeling::Open(const std::string& bron, const std::string& doel) {
     throw OpenFout(bron, errno);
   }
   GrootteVan(fileno(staat->bron), staat->grootte);
-  staat->doel = MaakWerkBestand(doel);
+  staat->doel = MaakWerkBestand(doel, opruimen);
   staat->uit.resize(kSchrijfBuffer);
 
   staat->parser = XML_ParserCreateNS(nullptr, kScheiding);

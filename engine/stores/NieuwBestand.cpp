@@ -43,13 +43,18 @@ int NieuwBestand::Open() {
     }
     return fd_;
   }
-  fd_ = MaakTijdelijk(MapVan(doel_), tijdelijk_);
+  fd_ = opruimen_.Maak(
+      [this](std::string& pad) {
+        const int fd = MaakTijdelijk(MapVan(doel_), tijdelijk_);
+        pad = fd >= 0 ? tijdelijk_ : std::string();
+        return fd;
+      },
+      doel_);
   if (fd_ < 0) {
     const int fout = errno;
     tijdelijk_.clear();
     throw AanmaakFout(doel_, fout);
   }
-  opruimen_.Voeg(tijdelijk_, doel_);
   controle_.Start(fd_);
   return fd_;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Tekst.h"
 #include "engine/stores/Bestandssysteem.h"
+#include "engine/stores/Opruimen.h"
 
 namespace rivamo {
 
@@ -12,9 +13,10 @@ namespace rivamo {
 // they are the user's own. The calls that make, open and remove them one at a time are those of
 // the file layer (Bestandssysteem.h).
 
-// Makes a work file anew, private to the user, after removing the user's own file of that name.
-// Throws StoreFout when it cannot, and when a link or a file of another user stands there.
-int MaakWerkBestand(const std::string& pad);
+// Makes a work file anew, private to the user, after removing the user's own file of that name;
+// with `opruimen` (which lists it already), never after an interruption cleared up. Throws
+// StoreFout when it cannot, and when a link or a file of another user stands there.
+int MaakWerkBestand(const std::string& pad, Opruimen* opruimen = nullptr);
 
 // A temporary file of its own in `map`: created exclusively under a name no other run uses, and
 // marked as being written for as long as it is open, so a later run can tell a file left by a

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -542,6 +543,85 @@ TEST(NietsVerlorenSamen, TwoRunsWriteOneDestination) {
     EXPECT_TRUE(LeesBestand(doel) == verwacht) << "one complete conversion";
     EXPECT_EQ(Namen(map / "doel"), std::set<std::string>{"out.gpx"});
   }
+}
+
+// A shell script run in `map` (POSIX only); its status.
+int Skript(const fs::path& map, const std::string& skript) {
+  const std::string opdracht = "cd '" + map.string() + "' && RIVAMO_UI=console RIVAMO='" +
+                               RIVAMO_PROGRAMMA + "' bash -c '" + skript + "' < /dev/null";
+  return std::system(opdracht.c_str());
+}
+
+// A run held up between making its temporary file and locking it (strace delays its second
+// flock, the first being its folder's) while a run from another folder writes into the same
+// folder: the other's clear-up of leftovers never takes the held-up run's file.
+TEST(NietsVerlorenSamen, ARunHeldUpWhileMakingItsFileKeepsIt) {
+#ifdef _WIN32
+  GTEST_SKIP() << "strace and flock are Linux's; Windows makes and holds a file in one call";
+#else
+  if (std::system("strace -V > /dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "needs strace";
+  }
+  TijdelijkeMap map;
+  for (const char* sub : {"a", "b", "doel"}) {
+    fs::create_directories(map / sub);
+    Bron(map / sub, Route());
+  }
+  fs::remove(map / "doel" / "r.gpx");
+  ASSERT_EQ(Skript(map.Pad(),
+                   "cd a && strace -f -o /dev/null -e inject=flock:delay_enter=1500000:when=2 "
+                   "\"$RIVAMO\" r.gpx ../doel/a.gpx > /dev/null 2>&1 & "
+                   "while [ -z \"$(ls -A doel)\" ]; do sleep 0.01; done; "
+                   "(cd b && \"$RIVAMO\" r.gpx ../doel/b.gpx > /dev/null 2>&1); "
+                   "wait $!; echo $? > a.code"),
+            0);
+  EXPECT_EQ(LeesBestand(map / "a.code"), "0\n");
+  EXPECT_EQ(Namen(map / "doel"), (std::set<std::string>{"a.gpx", "b.gpx"}));
+  EXPECT_EQ(LeesBestand(map / "doel" / "a.gpx"), LeesBestand(map / "doel" / "b.gpx"));
+#endif
+}
+
+// A signal right after the run, before the program ends (strace holds the program at its last
+// flock, that of the folder for the final clear-up): no work file is left either.
+TEST(NietsVerlorenSignaal, InterruptedBetweenTheRunAndTheEnd) {
+#ifdef _WIN32
+  GTEST_SKIP() << "SIGTERM is a POSIX signal";
+#else
+  if (std::system("strace -V > /dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "needs strace";
+  }
+  TijdelijkeMap map;
+  fs::create_directories(map / "werk");
+  Bron(map / "werk", Route());
+  // The program in place of the shell that tells its process number.
+  SchrijfBestand(map / "start.sh", "echo $$ > pid; cd werk; exec \"$RIVAMO\" r.gpx out.gpx\n");
+  ASSERT_EQ(Skript(map.Pad(),
+                   "strace -f -o /dev/null -e inject=flock:delay_enter=3000000:when=3 "
+                   "bash start.sh > /dev/null 2> fout & "
+                   "while [ ! -e werk/out.gpx ]; do sleep 0.01; done; kill -TERM $(cat pid); "
+                   "wait $!; true"),
+            0);
+  EXPECT_NE(LeesBestand(map / "fout").find("Rivamo onderbroken (SIGTERM)"), std::string::npos)
+      << LeesBestand(map / "fout");
+  EXPECT_EQ(Namen(map / "werk"), (std::set<std::string>{"out.gpx", "r.gpx"}));
+#endif
+}
+
+// Files of the user that only have a name like the program's temporary files stay, the source
+// among them.
+TEST(NietsVerlorenNaam, UsersFilesNamedLikeTemporaryFilesStay) {
+  TijdelijkeMap map;
+  SchrijfBestand(map / ".rivamo-mijn.tmp", Route());
+  std::set<std::string> namen = {".rivamo-mijn.tmp", "out.gpx"};
+#ifndef _WIN32
+  // Exactly as the program names them: Linux marks its own, Windows cannot tell them apart.
+  SchrijfBestand(map / ".rivamo-abcdefghij.tmp", "notes\n");
+  namen.insert(".rivamo-abcdefghij.tmp");
+#endif
+  const Afloop afloop = Draai(map.Pad(), {".rivamo-mijn.tmp", "out.gpx"});
+  EXPECT_EQ(afloop.code, 0) << afloop.fout;
+  EXPECT_EQ(Namen(map.Pad()), namen);
+  EXPECT_EQ(LeesBestand(map / ".rivamo-mijn.tmp"), Route());
 }
 
 // In a shared folder (sticky, open to all) another user plants a link to the running user's own
