@@ -242,6 +242,11 @@ inline constexpr Melding kExtensieOnjuist{{"FOUT", "ERROR"},
                                           {"Extensie onjuist. Gebruik \".gpx\" als extensie.",
                                            "Extension wrong. Use \".gpx\" as extension."}};
 
+inline constexpr Melding kNaamTekstMetMap{
+    {"FOUT", "ERROR"},
+    {"De tekst achter de naam mag geen map noemen: geen \"/\", \"\\\" of \"..\".",
+     "The text behind the name may not name a folder: no \"/\", \"\\\" or \"..\"."}};
+
 // The windows' titles, dialogs and lines that are no control of their tables.
 inline constexpr Tweetalig kVersie{"Versie %1", "Version %1"};
 inline constexpr Tweetalig kKiesBestand{"Selecteer GPX bestand voor import",

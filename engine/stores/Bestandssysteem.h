@@ -82,6 +82,10 @@ int Sluit(int fd);
 int TweedeLezer(int fd);
 void LaatLezerGaan(int lezer, int fd);
 
+// Whether the file open as `fd` is not this user's own to be obeyed: another user's, or one
+// anyone may write. Never on Windows, which knows no owners the way Linux does.
+bool VanAnderen(int fd);
+
 // --- reading and writing
 
 // Reads at most `lengte` bytes at `positie`; the number read (0 at the end), -1 and errno on

@@ -121,6 +121,11 @@ int OpenLezen(const std::string& pad) {
   return ::open(pad.c_str(), O_RDONLY | O_CLOEXEC);
 }
 
+bool VanAnderen(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & S_IWOTH) != 0;
+}
+
 int Sluit(int fd) {
   return ::close(fd) == 0 ? 0 : (errno != 0 ? errno : EIO);
 }

@@ -267,6 +267,10 @@ int OpenLezen(const std::string& pad) {
                        _O_RDONLY);
 }
 
+bool VanAnderen(int /*fd*/) {
+  return false;
+}
+
 int Sluit(int fd) {
   return ::_close(fd) == 0 ? 0 : (errno != 0 ? errno : EIO);
 }

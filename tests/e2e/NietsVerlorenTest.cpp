@@ -679,6 +679,56 @@ TEST(NietsVerlorenGedeeld, PlantedLinksAndFilesOfAnotherUser) {
 #endif
 }
 
+// A settings file that is not the user's own (another user's, or one anyone may write, as in a
+// shared folder) is not obeyed: the defaults hold and one line says why. A text for new names
+// that names a folder is not used either: from the settings file of another user in a shared
+// folder, "/../../home/a/x" once wrote over a file of the user's.
+TEST(NietsVerlorenInstellingen, SettingsThatAreNotTheUsersOwnAreNotObeyed) {
+  struct Geval {
+    const char* naam;
+    std::string ini;
+    std::function<void(const fs::path&)> maak;
+    const char* regel;  // the line that says why; nullptr when the file is obeyed
+    bool root = false;
+  };
+  const std::string ini = "[MAIN]\nDefaultNewName=Eigen.gpx\nLanguage=NL\n";
+  const std::vector<Geval> gevallen = {
+      {"OwnFile", ini, [](const fs::path&) {}, nullptr},
+      {"FolderInTheNewName", "[MAIN]\nDefaultNewName=/../buiten.gpx\nLanguage=NL\n",
+       [](const fs::path&) {}, "DefaultNewName in Rivamo.INI noemt een map en geldt niet"},
+#ifndef _WIN32
+      {"WritableByAnyone", ini, [](const fs::path& p) { fs::permissions(p, fs::perms::all); },
+       "Rivamo.INI is niet van u of iedereen mag erin schrijven; de standaardinstellingen gelden"},
+      {"AnotherUsersFile", ini,
+       [](const fs::path& p) { ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0); },
+       "Rivamo.INI is niet van u of iedereen mag erin schrijven; de standaardinstellingen gelden",
+       true},
+#endif
+  };
+  for (const Geval& geval : gevallen) {
+#ifndef _WIN32
+    if (geval.root && !AlsRoot()) {
+      continue;  // only root can give a file to another user
+    }
+#endif
+    TijdelijkeMap map;
+    fs::create_directories(map / "sub" / "r ");  // "sub/r /../x" is "sub/x"
+    Bron(map / "sub", Route());
+    SchrijfBestand(map / "Rivamo.INI", geval.ini);
+    fs::permissions(map / "Rivamo.INI", fs::perms::owner_read | fs::perms::owner_write);
+    geval.maak(map / "Rivamo.INI");
+    const Afloop afloop = Draai(map.Pad(), {"sub/r.gpx"});
+    EXPECT_EQ(afloop.code, 0) << geval.naam << ": " << afloop.fout;
+    const bool gevolgd = geval.regel == nullptr;
+    EXPECT_EQ(fs::exists(map / "sub" / "r Eigen.gpx"), gevolgd) << geval.naam;
+    EXPECT_EQ(fs::exists(map / "sub" / "r Rivamoged.gpx"), !gevolgd) << geval.naam;
+    EXPECT_FALSE(fs::exists(map / "sub" / "buiten.gpx")) << geval.naam;
+    if (!gevolgd) {
+      EXPECT_NE(afloop.fout.find(geval.regel), std::string::npos) << geval.naam << afloop.fout;
+    }
+  }
+}
+
 // A settings file that is no regular file is read as none and said so once; a huge one is read
 // no further than its first MiB. The program neither hangs, nor crashes, nor grows.
 TEST(NietsVerlorenInstellingen, SettingsFileOfAnyKind) {
