@@ -135,6 +135,9 @@ inline constexpr Tweetalig kNulProcent{"0%", "0%"};
 inline constexpr Tweetalig kNulProcentGelezen{"0% Verwerkt", "0%"};
 inline constexpr Tweetalig kBestandVan{"bestand %1 van %2", "file %1 of %2"};
 inline constexpr Tweetalig kStap1{"Bepalen GPX indeling", "determine gpx format"};
+// While another run of the user holds the work file's folder.
+inline constexpr Tweetalig kWachtOpMap{"Wacht tot een andere conversie klaar is in %1",
+                                       "Waiting for another conversion to finish in %1"};
 inline constexpr Tweetalig kHerindelen{"Herindelen gpx", "Laying out gpx"};
 inline constexpr Tweetalig kInlezen{"Inlezen gpx", "Reading gpx"};
 inline constexpr Tweetalig kBepalenWayPoint{"Filteren Waypoints", "Filtering Waypoints"};

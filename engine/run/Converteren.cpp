@@ -6,6 +6,7 @@
 #include "engine/stages/BepalenWayPoint.h"
 #include "engine/stages/ExportOrigineel.h"
 #include "engine/stages/ExportRivamo.h"
+#include "engine/stages/Fase.h"
 #include "engine/stages/Herindelen.h"
 #include "engine/stages/Inlezen.h"
 #include "engine/stages/Stap1.h"
@@ -275,7 +276,7 @@ Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
   }
   stores.opruimen.Taal(glo.Taal);
   // Another run in the same folder finishes first: the work file is one per folder.
-  const WerkSlot slot(stores);
+  const WerkSlot slot(stores, WachtOpMap(glo, platform, MapVan(stores.WerkBestand)));
   VerwijderStores(stores);
   // Whatever ends the run, a new file not put in place is removed.
   struct NieuwOpruimen {

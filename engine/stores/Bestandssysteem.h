@@ -159,14 +159,18 @@ void VerwijderAchtergelaten(const std::string& pad);
 // A number of this process, for telling runs apart.
 std::uint64_t ProcesNummer();
 
-// Holds a folder until it goes: a second holder (in another process, or on Windows another
-// thread) waits until the first lets go, and a killed process lets go with its end. On Linux the
-// folder itself is locked; on Windows a named mutex stands for it, named after a hash of its full
-// path in capitals, as Windows does not tell names apart by case. When the folder cannot be opened
-// nothing is held.
+// Holds a folder for this user until it goes: a second holder (another run of this user, or on
+// Windows another thread) waits until the first lets go, and a killed process lets go with its
+// end. Only this user's runs can take it, so no one else can stall them: on Linux a lock file
+// named after the folder's device and number in a folder only the user may enter (his
+// XDG_RUNTIME_DIR, else /tmp/rivamo-<uid>; the folder itself when neither will do); on Windows a
+// named mutex of the user's session, named after a hash of the full path in capitals, as Windows
+// does not tell names apart by case. When the folder cannot be opened nothing is held. A holder
+// that has to wait does it through `wachten`, which can say so meanwhile.
 class MapGrendel {
  public:
-  explicit MapGrendel(const std::string& map);
+  using Wachten = std::function<void(const std::function<void()>& wacht)>;
+  explicit MapGrendel(const std::string& map, const Wachten& wachten = nullptr);
   ~MapGrendel();
   MapGrendel(const MapGrendel&) = delete;
   MapGrendel& operator=(const MapGrendel&) = delete;

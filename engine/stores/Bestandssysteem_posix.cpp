@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -364,13 +365,59 @@ std::uint64_t ProcesNummer() {
   return static_cast<std::uint64_t>(::getpid());
 }
 
-MapGrendel::MapGrendel(const std::string& map) {
-  // The folder itself is locked: no lock file is left behind in the user's folder.
-  const int fd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
+namespace {
+
+// A folder only this user may enter, for his lock files; empty when there is none.
+std::string EigenMap() {
+  const auto eigen = [](const std::string& map) {
+    struct stat st {};
+    return ::lstat(map.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & 077) == 0;
+  };
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime != nullptr && runtime[0] == '/' && eigen(runtime)) {
+    return runtime;
+  }
+  const std::string tmp = "/tmp/rivamo-" + std::to_string(::geteuid());
+  ::mkdir(tmp.c_str(), 0700);
+  return eigen(tmp) ? tmp : std::string();
+}
+
+// The lock of `map` for this user: a file named after the folder's device and number in his own
+// folder, or the folder itself.
+int OpenGrendel(const std::string& map) {
+  struct stat st {};
+  const std::string eigen = EigenMap();
+  if (!eigen.empty() && ::stat(map.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    const std::string naam =
+        eigen + "/map-" + std::to_string(st.st_dev) + "-" + std::to_string(st.st_ino) + ".lock";
+    const int fd = ::open(naam.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      return fd;
+    }
+  }
+  return ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+}  // namespace
+
+MapGrendel::MapGrendel(const std::string& map, const Wachten& wachten) {
+  const int fd = OpenGrendel(map);
+  if (fd < 0) {
+    return;
+  }
+  houder_ = fd;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    return;
+  }
+  const auto wacht = [fd] {
     while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
     }
-    houder_ = fd;
+  };
+  if (wachten) {
+    wachten(wacht);
+  } else {
+    wacht();
   }
 }
 

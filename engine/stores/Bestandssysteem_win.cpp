@@ -453,7 +453,7 @@ std::uint64_t ProcesNummer() {
   return ::GetCurrentProcessId();
 }
 
-MapGrendel::MapGrendel(const std::string& map) {
+MapGrendel::MapGrendel(const std::string& map, const Wachten& wachten) {
   const std::wstring naam = NaarUtf16(map);
   const DWORD lengte = ::GetFullPathNameW(naam.c_str(), 0, nullptr, nullptr);
   if (lengte == 0) {
@@ -487,7 +487,15 @@ MapGrendel::MapGrendel(const std::string& map) {
     return;
   }
   // An abandoned mutex is held all the same: its run was killed.
-  const DWORD wacht = ::WaitForSingleObject(mutex, INFINITE);
+  DWORD wacht = ::WaitForSingleObject(mutex, 0);
+  if (wacht == WAIT_TIMEOUT) {
+    const auto wachtOp = [&] { wacht = ::WaitForSingleObject(mutex, INFINITE); };
+    if (wachten) {
+      wachten(wachtOp);
+    } else {
+      wachtOp();
+    }
+  }
   if (wacht != WAIT_OBJECT_0 && wacht != WAIT_ABANDONED) {
     ::CloseHandle(mutex);
     return;

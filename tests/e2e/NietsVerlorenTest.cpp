@@ -679,6 +679,35 @@ TEST(NietsVerlorenGedeeld, PlantedLinksAndFilesOfAnotherUser) {
 #endif
 }
 
+// Anyone who can read a folder could lock it and so stall every run in it without a word; the
+// runs of a user take turns by a lock only his own runs can take.
+TEST(NietsVerlorenGedeeld, AnotherUserLockingTheFolderStallsNoRun) {
+#ifdef _WIN32
+  GTEST_SKIP() << "flock and other users are POSIX's";
+#else
+  if (!AlsRoot() ||
+      std::system("command -v runuser > /dev/null && command -v flock > /dev/null") != 0) {
+    GTEST_SKIP() << "needs root, runuser and flock: another user holds the folder";
+  }
+  TijdelijkeMap map;
+  fs::permissions(map.Pad(), fs::perms::all);
+  Bron(map.Pad(), Route());
+  // Held for 20 seconds at most, far longer than the run takes; in a session of its own, so that
+  // it ends whole.
+  ASSERT_EQ(Skript(map.Pad(),
+                   "setsid runuser -u nobody -- flock . sleep 20 > /dev/null 2>&1 & "
+                   "echo $! > houder; "
+                   "until ! flock -n . true; do sleep 0.01; done"),
+            0);
+  const Afloop afloop = Draai(map.Pad(), {"r.gpx", "out.gpx"});
+  const bool vastgehouden = Skript(map.Pad(), "! flock -n . true") == 0;
+  Skript(map.Pad(), "kill -- -$(cat houder); true");
+  EXPECT_EQ(afloop.code, 0) << afloop.fout;
+  EXPECT_TRUE(vastgehouden) << "the run ended while the other user still held the folder";
+  EXPECT_TRUE(fs::exists(map / "out.gpx"));
+#endif
+}
+
 // A settings file that is not the user's own (another user's, or one anyone may write, as in a
 // shared folder) is not obeyed: the defaults hold and one line says why. A text for new names
 // that names a folder is not used either: from the settings file of another user in a shared
