@@ -106,10 +106,13 @@ TEST(NieuwBestand, ALinkInTheDestinationsPlaceIsReplacedNotFollowed) {
 // file of a run still writing.
 TEST(NieuwBestand, LeftoversOfAKilledRunGoFilesInUseStay) {
   TijdelijkeMap map;
+  const std::string folder = map.Pad().u8string();
   std::string gedood;
-  Sluit(MaakTijdelijk(map.Pad(), gedood));  // closed as the end of a killed run closes it
+  // Closed as the end of a killed run closes it.
+  Sluit(MaakTijdelijk(folder, gedood));
   std::string bezig;
-  const int fd = MaakTijdelijk(map.Pad(), bezig);  // still open, as a run that is writing it
+  // Still open, as a run that is writing it has it.
+  const int fd = MaakTijdelijk(folder, bezig);
   ASSERT_GE(fd, 0);
   Opruimen opruimen;
   NieuwBestand bestand(opruimen);
@@ -117,7 +120,7 @@ TEST(NieuwBestand, LeftoversOfAKilledRunGoFilesInUseStay) {
   XmlFout fout;
   EXPECT_EQ(Schrijf(bestand, {"<gpx/>"}, fout), NieuwBestand::Afloop::Geplaatst);
   EXPECT_EQ(Namen(map.Pad()),
-            (std::set<std::string>{fs::path(bezig).filename().string(), "out.gpx"}));
+            (std::set<std::string>{fs::u8path(bezig).filename().u8string(), "out.gpx"}));
   Sluit(fd);
 }
 
