@@ -221,6 +221,10 @@ int KopieerKenmerken(const std::string& oud, int fd) {
   }
   std::vector<char> waarde(1024);
   for (const char* naam = namen.data(); naam < namen.data() + n; naam += std::strlen(naam) + 1) {
+    // Capabilities are privileges given to the old content, as the set-ID bits are.
+    if (std::strcmp(naam, "security.capability") == 0) {
+      continue;
+    }
     ssize_t lengte = 0;
     while ((lengte = ::lgetxattr(oud.c_str(), naam, waarde.data(), waarde.size())) < 0 &&
            errno == ERANGE) {
