@@ -545,10 +545,12 @@ TEST(NietsVerlorenSamen, TwoRunsWriteOneDestination) {
   }
 }
 
-// A shell script run in `map` (POSIX only); its status.
+// A shell script run in `map` (POSIX only); its status. The program is $RIVAMO; under strace the
+// leak checker of a sanitizer build cannot work, and is left out.
 int Skript(const fs::path& map, const std::string& skript) {
-  const std::string opdracht = "cd '" + map.string() + "' && RIVAMO_UI=console RIVAMO='" +
-                               RIVAMO_PROGRAMMA + "' bash -c '" + skript + "' < /dev/null";
+  const std::string opdracht =
+      "cd '" + map.string() + "' && RIVAMO_UI=console RIVAMO='" + RIVAMO_PROGRAMMA +
+      "' ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" bash -c '" + skript + "' < /dev/null";
   return std::system(opdracht.c_str());
 }
 

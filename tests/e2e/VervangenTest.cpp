@@ -161,10 +161,11 @@ TEST(Vervangen, TheNewFileIsOnTheDiskBeforeTheRenameAndItsNameAfter) {
   TijdelijkeMap map;
   SchrijfBestand(map / "r.gpx", Route());
   SchrijfBestand(map / "out.gpx", kVorig);
-  const std::string opdracht = "cd '" + map.Pad().string() +
-                               "' && RIVAMO_UI=console strace -f -o '" + map.Pad("spoor") +
-                               "' -e trace=fsync,fdatasync,rename,renameat," + "renameat2 '" +
-                               RIVAMO_PROGRAMMA + "' r.gpx out.gpx < /dev/null > /dev/null 2>&1";
+  const std::string opdracht =
+      "cd '" + map.Pad().string() +
+      "' && RIVAMO_UI=console ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -f -o '" +
+      map.Pad("spoor") + "' -e trace=fsync,fdatasync,rename,renameat,renameat2 '" +
+      RIVAMO_PROGRAMMA + "' r.gpx out.gpx < /dev/null > /dev/null 2>&1";
   ASSERT_EQ(std::system(opdracht.c_str()), 0);
   std::vector<std::string> stappen;
   std::istringstream spoor(LeesBestand(map / "spoor"));
