@@ -114,7 +114,7 @@ void SynchroniseerMap(const std::string& map);
 
 // Gives the file open as `fd` what the file `oud` it will replace has from its owner: the mode,
 // the owner (when the user may give it; else the group, when he may), ACLs and extended
-// attributes (Windows: the read-only, hidden and system attributes). Nothing when `oud` is no
+// attributes (Windows: its hidden and system attributes). Nothing when `oud` is no
 // regular file (a link is replaced, not what it leads to). The errno value of a failure, 0 when
 // none; what the user may not set, or the file system cannot hold, is no failure.
 int NeemOver(const std::string& oud, int fd);
