@@ -362,14 +362,16 @@ int NeemOver(const std::string& oud, int fd) {
       (kenmerken & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
     return 0;
   }
-  // A read-only file is refused before it is replaced; hidden and system stay as they were.
+  // A read-only file is refused before it is replaced; hidden and system stay as they were, where
+  // the file system keeps them.
+  const DWORD houden = kenmerken & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
   FILE_BASIC_INFO info{};
-  if (!::GetFileInformationByHandleEx(HandleVan(fd), FileBasicInfo, &info, sizeof info)) {
-    return Mislukt();
+  if (houden != 0 &&
+      ::GetFileInformationByHandleEx(HandleVan(fd), FileBasicInfo, &info, sizeof info)) {
+    info.FileAttributes = (info.FileAttributes & ~FILE_ATTRIBUTE_NORMAL) | houden;
+    ::SetFileInformationByHandle(HandleVan(fd), FileBasicInfo, &info, sizeof info);
   }
-  info.FileAttributes |= kenmerken & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
-  return ::SetFileInformationByHandle(HandleVan(fd), FileBasicInfo, &info, sizeof info) ? 0
-                                                                                        : Mislukt();
+  return 0;
 }
 
 std::uint64_t AantalNamen(const std::string& pad) {
