@@ -545,6 +545,7 @@ TEST(NietsVerlorenSamen, TwoRunsWriteOneDestination) {
   }
 }
 
+#ifndef _WIN32
 // A shell script run in `map` (POSIX only); its status. The program is $RIVAMO; under strace the
 // leak checker of a sanitizer build cannot work, and is left out.
 int Skript(const fs::path& map, const std::string& skript) {
@@ -553,6 +554,7 @@ int Skript(const fs::path& map, const std::string& skript) {
       "' ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" bash -c '" + skript + "' < /dev/null";
   return std::system(opdracht.c_str());
 }
+#endif
 
 // A run held up between making its temporary file and locking it (strace delays its second
 // flock, the first being its folder's) while a run from another folder writes into the same
