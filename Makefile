@@ -10,6 +10,8 @@ BUILD ?= build
 # soundness check of the tests.
 PACKAGES := cmake ninja-build g++ make libgtest-dev libgmock-dev libexpat1-dev qt6-base-dev \
   qt6-svg-dev qt6-translations-l10n xvfb xauth xdotool fonts-dejavu-core
+# bindfs: the test that a source is recognised through a second mount of its folder.
+PACKAGES += bindfs
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
 SANITIZE_BUILD ?= build-sanitize

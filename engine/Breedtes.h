@@ -32,6 +32,9 @@ inline constexpr std::size_t kWoordBreedte = 199;
 // The value of an option word: "Tracks=" and "OrgRoute=".
 inline constexpr std::size_t kTracksWaardeBreedte = 5;
 inline constexpr std::size_t kOrgRouteWaardeBreedte = 4;
+// The deepest an element of a GPX file may lie: GPX needs a dozen levels, and a deeper file would
+// only cost memory and, laid out anew, a line of indentation per level (libxml2 stops at 256 too).
+inline constexpr std::size_t kDiepsteNesting = 256;
 // The most of a settings value that is read.
 inline constexpr std::size_t kInstellingBreedte = 1023;
 

@@ -80,6 +80,29 @@ inline bool HeeftStartTag(std::string_view s, std::string_view begin) {
   return false;
 }
 
+// Where in the line the start tag that begins with `begin` ends: the place of its "/>" or ">"
+// (a ">" inside a quoted attribute value does not end it); npos when the tag is not on the line
+// whole.
+inline std::size_t EindVanStartTag(std::string_view s, std::string_view begin) {
+  for (std::size_t i = s.find(begin); i != std::string_view::npos; i = s.find(begin, i + 1)) {
+    std::size_t na = i + begin.size();
+    if (na >= s.size() || (s[na] != '>' && s[na] != ' ' && s[na] != '\r' && s[na] != '\n')) {
+      continue;
+    }
+    for (char aanhalen = 0; na < s.size(); ++na) {
+      if (aanhalen != 0) {
+        aanhalen = s[na] == aanhalen ? 0 : aanhalen;
+      } else if (s[na] == '"' || s[na] == '\'') {
+        aanhalen = s[na];
+      } else if (s[na] == '>') {
+        return s[na - 1] == '/' ? na - 1 : na;
+      }
+    }
+    return std::string_view::npos;
+  }
+  return std::string_view::npos;
+}
+
 // Whether the line holds the end tag that begins with `begin` ("</trk"): white space or none,
 // then ">".
 inline bool HeeftEindTag(std::string_view s, std::string_view begin) {

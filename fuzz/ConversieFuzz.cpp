@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The whole conversion, from layout detection to the writer, on arbitrary bytes with every
-// combination of the two options. A well-formed GPX file must convert, and soundly.
+// combination of the two options. A well-formed GPX file must convert, and soundly; a file that
+// is not well-formed never converts.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "engine/run/Converteren.h"
 #include "engine/stores/Herindeling.h"
 #include "engine/stores/StoreFout.h"
+#include "engine/stores/Xml.h"
 #include "tests/gezond/Gezond.h"
 
 namespace {
@@ -41,6 +43,23 @@ std::size_t RegelsNaHerindelen(bool tracks) {
     ++regels;
   }
   return regels;
+}
+
+// Whether the bytes are well-formed XML as far as the program reads them: to the end, or to a
+// Ctrl-Z outside UTF-16.
+bool Welgevormd(const std::string& bron) {
+  std::size_t lengte = bron.size();
+  if (!rivamo::IsUtf16(bron.data(), lengte)) {
+    rivamo::TotCtrlZ(bron.data(), lengte);
+  }
+  XML_Parser parser = XML_ParserCreate(nullptr);
+  int ruim = 1;
+  XML_SetUnknownEncodingHandler(parser, &rivamo::OnbekendeCodering, &ruim);
+  XML_SetParamEntityParsing(parser, XML_PARAM_ENTITY_PARSING_NEVER);
+  const bool goed =
+      XML_Parse(parser, bron.data(), static_cast<int>(lengte), XML_TRUE) == XML_STATUS_OK;
+  XML_ParserFree(parser);
+  return goed;
 }
 
 }  // namespace
@@ -77,6 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t grootte) {
       if (e.path().filename().string().rfind(".rivamo-", 0) == 0) {
         std::abort();  // no temporary new file is left behind
       }
+    }
+    if (uitkomst == rivamo::Uitkomst::Geconverteerd && !Welgevormd(bron)) {
+      std::fprintf(stderr, "A file that is not well-formed was converted\n");
+      std::abort();
     }
     const rivamo::gezond::Keuzes keuzes{(keuze & 1) == 0, ((keuze >> 1) & 1) != 0};
     const rivamo::gezond::Oordeel oordeel =

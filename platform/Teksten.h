@@ -110,6 +110,18 @@ inline constexpr Melding kBronGeenBestand{
     {"FOUT", "ERROR"},
     {"De bron is geen gewoon bestand:|%1|Er is niets verwijderd of geschreven.",
      "The source is not a regular file:|%1|Nothing was removed or written."}};
+inline constexpr Melding kDoelDescriptor{
+    {"FOUT", "ERROR"},
+    {"Het doel is een koppeling naar een geopend bestand (zoals /dev/stdout):|%1|Er is niets "
+     "verwijderd of geschreven.",
+     "The destination is a link to an open file (such as /dev/stdout):|%1|Nothing was removed or "
+     "written."}};
+inline constexpr Melding kDoelMeerdereNamen{
+    {"FOUT", "ERROR"},
+    {"Het doel heeft meer dan een naam (harde koppelingen):|%1|Onder de andere namen zou de oude "
+     "inhoud blijven staan. Er is niets verwijderd of geschreven.",
+     "The destination has more than one name (hard links):|%1|Its other names would keep the old "
+     "content. Nothing was removed or written."}};
 inline constexpr Melding kDoelGeenBestand{
     {"FOUT", "ERROR"},
     {"Het doel is geen gewoon bestand:|%1|Er is niets verwijderd of geschreven.",
@@ -123,6 +135,9 @@ inline constexpr Tweetalig kNulProcent{"0%", "0%"};
 inline constexpr Tweetalig kNulProcentGelezen{"0% Verwerkt", "0%"};
 inline constexpr Tweetalig kBestandVan{"bestand %1 van %2", "file %1 of %2"};
 inline constexpr Tweetalig kStap1{"Bepalen GPX indeling", "determine gpx format"};
+// While another run of the user holds the work file's folder.
+inline constexpr Tweetalig kWachtOpMap{"Wacht tot een andere conversie klaar is in %1",
+                                       "Waiting for another conversion to finish in %1"};
 inline constexpr Tweetalig kHerindelen{"Herindelen gpx", "Laying out gpx"};
 inline constexpr Tweetalig kInlezen{"Inlezen gpx", "Reading gpx"};
 inline constexpr Tweetalig kBepalenWayPoint{"Filteren Waypoints", "Filtering Waypoints"};
@@ -229,6 +244,11 @@ inline constexpr Melding kAlGeselecteerd{
 inline constexpr Melding kExtensieOnjuist{{"FOUT", "ERROR"},
                                           {"Extensie onjuist. Gebruik \".gpx\" als extensie.",
                                            "Extension wrong. Use \".gpx\" as extension."}};
+
+inline constexpr Melding kNaamTekstMetMap{
+    {"FOUT", "ERROR"},
+    {"De tekst achter de naam mag geen map noemen: geen \"/\", \"\\\" of \"..\".",
+     "The text behind the name may not name a folder: no \"/\", \"\\\" or \"..\"."}};
 
 // The windows' titles, dialogs and lines that are no control of their tables.
 inline constexpr Tweetalig kVersie{"Versie %1", "Version %1"};

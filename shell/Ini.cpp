@@ -160,7 +160,8 @@ constexpr std::string_view kRegelEinde = "\r\n";
 constexpr std::string_view kRegelEinde = "\n";
 #endif
 
-enum class Staat { Ontbreekt, Gewoon, GeenGewoonBestand, Onleesbaar };
+// Vreemd: a regular file that is not the user's own (VanAnderen): neither read nor written.
+enum class Staat { Ontbreekt, Gewoon, GeenGewoonBestand, Onleesbaar, Vreemd };
 
 // Opens the file for reading, a link followed. On Linux without blocking: a FIFO put in the
 // file's place meanwhile neither hangs the open nor gets read. Windows takes the name in UTF-16,
@@ -223,7 +224,7 @@ class Geopend {
       staat_ = Staat::GeenGewoonBestand;
       return;
     }
-    staat_ = Staat::Gewoon;
+    staat_ = VanAnderen(fd_) ? Staat::Vreemd : Staat::Gewoon;
     grootte_ = static_cast<std::size_t>(grootte);
   }
   ~Geopend() {
@@ -297,6 +298,9 @@ bool SchrijfInhoud(const fs::path& pad, const std::vector<std::string_view>& del
       fout = SchrijfAlles(fd, deel.data(), deel.size());
     }
   }
+  if (fout == 0) {
+    fout = VoorbereidVervangen(fd, pad.u8string());
+  }
   const int sluitFout = Sluit(fd);
   if (fout == 0) {
     fout = sluitFout;
@@ -305,6 +309,7 @@ bool SchrijfInhoud(const fs::path& pad, const std::vector<std::string_view>& del
     Verwijder(nieuw);
     return false;
   }
+  SynchroniseerMap(MapVan(pad.u8string()));
   return true;
 }
 
@@ -337,6 +342,10 @@ fs::path Ini::Pad() const {
     return EigenNaam(zoals);
   }
   return ander.value_or(zoals);
+}
+
+bool Ini::NietEigen() const {
+  return Geopend(Pad()).Soort() == Staat::Vreemd;
 }
 
 bool Ini::GeenGewoonBestand() const {

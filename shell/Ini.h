@@ -40,6 +40,9 @@ class Ini {
   // Whether something of the name is there that is no regular file (a folder, a FIFO, a device,
   // a link to one or a link that leads nowhere), so that it is neither read nor written.
   bool GeenGewoonBestand() const;
+  // Whether the file is there but not the user's own: another user's, or one anyone may write (in
+  // a shared folder someone else put it there, or may change it). It is neither read nor written.
+  bool NietEigen() const;
 
  private:
   std::string naam_;

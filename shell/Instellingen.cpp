@@ -6,6 +6,7 @@
 
 #include "engine/Tekst.h"
 #include "platform/Teksten.h"
+#include "shell/InstellingenRegels.h"
 
 namespace rivamo {
 
@@ -59,14 +60,24 @@ void Schrijf(const Glo& glo, Ini& ini, const Instelling& instelling) {
 }  // namespace
 
 void LeesInstellingen(Glo& glo, const Ini& ini, Platform& platform, std::ostream& meldingen) {
+  // The language is not known yet: the lines are in both, each on one line.
+  const std::string pad = ini.Pad().lexically_normal().u8string();
   if (ini.GeenGewoonBestand()) {
-    // The language is not known yet: both, on one line.
-    const std::string pad = ini.Pad().lexically_normal().u8string();
     meldingen << "rivamo: " << pad << " is geen gewoon bestand en wordt niet gelezen / " << pad
               << " is not a regular file and is not read\n";
   }
+  if (ini.NietEigen()) {
+    meldingen << "rivamo: " << pad
+              << " is niet van u of iedereen mag erin schrijven; de standaardinstellingen gelden / "
+              << pad << " is not yours or anyone may write it; the defaults hold\n";
+  }
   for (const Instelling& instelling : kInstellingen) {
     Lees(glo, ini, instelling);
+  }
+  if (!IsNaamTekst(glo.StandaardNieuweNaam)) {
+    meldingen << "rivamo: DefaultNewName in " << pad << " noemt een map en geldt niet / "
+              << "DefaultNewName in " << pad << " names a folder and does not hold\n";
+    glo.StandaardNieuweNaam = kStandaardNieuweNaam;
   }
   if (ZonderBlanks(glo.Taal).empty()) {
     glo.Taal = platform.KiesTaal();

@@ -12,8 +12,9 @@ namespace rivamo {
 inline constexpr const char* kSectie = "MAIN";
 
 // Reads every key once into the globals, asks for the language on a first start (`KiesTaal`)
-// and corrects what is missing or unknown. A settings file that is there but is no regular file is
-// read as none, which `meldingen` is told once.
+// and corrects what is missing or unknown. A settings file that is there but is no regular file,
+// or not the user's own, is read as none, and a default text for new names that names a folder is
+// not used; `meldingen` is told each once.
 void LeesInstellingen(Glo& glo, const Ini& ini, Platform& platform,
                       std::ostream& meldingen = std::cerr);
 // `LastDirectory`, written the moment a GPX file is chosen.

@@ -4,6 +4,15 @@
 
 namespace rivamo {
 
+bool IsNaamTekst(std::string_view tekst) {
+  for (const char c : tekst) {
+    if (IsPadScheiding(c) || c == '/') {
+      return false;
+    }
+  }
+  return !Bevat(tekst, "..");
+}
+
 InstellingenKeuze KeuzeBijOpenen(const Glo& glo) {
   InstellingenKeuze keuze;
   keuze.standaardNieuweNaam = glo.StandaardNieuweNaam;
@@ -33,6 +42,9 @@ std::optional<Melding> BewaarKeuze(InstellingenKeuze& keuze, Glo& glo) {
   }
   if (!Bevat(KleineLetters(keuze.standaardNieuweNaam), ".gpx")) {
     return teksten::kExtensieOnjuist;
+  }
+  if (!IsNaamTekst(keuze.standaardNieuweNaam)) {
+    return teksten::kNaamTekstMetMap;
   }
   glo.StandaardNieuweNaam = keuze.standaardNieuweNaam;
   glo.AutomatischHernoemen = keuze.automatischHernoemen;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/Glo.h"
 #include "platform/Teksten.h"
@@ -19,6 +20,10 @@ struct InstellingenKeuze {
   // The other folder as it was when the window opened; empty when there was none.
   std::string oudeLocatie;
 };
+
+// Whether a default text for new names stays a name: no folder separator, no "..". Otherwise the
+// new file could land in any folder, another user's settings file choosing it.
+bool IsNaamTekst(std::string_view tekst);
 
 // The choices as the window opens with them: those of `glo`, the other folder only when it is
 // chosen.

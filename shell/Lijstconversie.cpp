@@ -1,5 +1,6 @@
 #include "shell/Lijstconversie.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/Tekst.h"
@@ -32,6 +33,14 @@ std::vector<Gedaan> ConverteerLijst(Glo& glo, Stores& stores, Platform& platform
     // folder as its source that is the entry's own folder, wherever the last file was chosen.
     if (glo.AfwijkendeDir == 0) {
       glo.LaatsteMap = LaatsteMapVan(pad);
+    }
+    // Two entries whose names differ after their first ".gpx" ("trip.gpx", "trip.gpx.v2.gpx")
+    // get one new name: the later one is numbered, as an existing name is in the one-file form,
+    // so neither conversion is lost.
+    while (std::any_of(gedaan.begin(), gedaan.end(), [&glo](const Gedaan& eerder) {
+      return eerder.uitkomst == Uitkomst::Geconverteerd && ZelfdeBestand(eerder.nieuw, glo.Export);
+    })) {
+      glo.Export = GenummerdeNaam(glo);
     }
     const std::string nieuw = glo.Export;
     gedaan.push_back({pad, nieuw, Converteren(glo, stores, platform, Vorm::Venster)});

@@ -1,8 +1,10 @@
 #include "shell/Opstarten.h"
 
 #include "engine/run/Converteren.h"
+#include "engine/stages/Fase.h"
 #include "engine/stores/Gegevens.h"
 #include "engine/stores/StoreFout.h"
+#include "engine/stores/VeiligBestand.h"
 #include "engine/stores/WerkSlot.h"
 #include "platform/Teksten.h"
 #include "shell/Ini.h"
@@ -55,7 +57,7 @@ int Opstarten(Glo& glo, Stores& stores, Platform& platform,
   }
   {
     // Waits for a run of another process in this folder, whose work file this also is.
-    const WerkSlot slot(stores);
+    const WerkSlot slot(stores, WachtOpMap(glo, platform, MapVan(stores.WerkBestand)));
     Gegevens::Verwijder(stores.WerkBestand);
   }
   return code;

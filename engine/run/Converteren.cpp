@@ -6,12 +6,14 @@
 #include "engine/stages/BepalenWayPoint.h"
 #include "engine/stages/ExportOrigineel.h"
 #include "engine/stages/ExportRivamo.h"
+#include "engine/stages/Fase.h"
 #include "engine/stages/Herindelen.h"
 #include "engine/stages/Inlezen.h"
 #include "engine/stages/Stap1.h"
 #include "engine/stores/StoreFout.h"
 #include "engine/stores/VeiligBestand.h"
 #include "engine/stores/WerkSlot.h"
+#include "engine/stores/XmlControle.h"
 #include "platform/Teksten.h"
 
 namespace rivamo {
@@ -93,6 +95,15 @@ bool Geweigerd(const Glo& glo, Platform& platform) {
   if (doel != Soort::Geen && doel != Soort::Bestand && doel != Soort::Apparaat) {
     return weiger(teksten::kDoelGeenBestand, glo.Export);
   }
+  // A link to an open file (/dev/stdout, /proc/self/fd/1) would be replaced by the new file.
+  if (doel != Soort::Apparaat && DoorDescriptor(glo.Export)) {
+    return weiger(teksten::kDoelDescriptor, glo.Export);
+  }
+  // Written in place, such a file could be left half-written by a crash under every name; renamed
+  // over, its other names would silently keep the old content.
+  if (AantalNamen(glo.Export) > 1) {
+    return weiger(teksten::kDoelMeerdereNamen, glo.Export);
+  }
   return false;
 }
 
@@ -158,10 +169,28 @@ bool HerindelEnLees(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, con
          !Gestopt(Filteren(glo, stores, platform), glo, platform, uitkomst);
 }
 
+// The line rules read any bytes: a source they read as it is must be well-formed, or a line it
+// lacks or holds too many goes unnoticed when the filter leaves that line out. The known
+// prefixes it uses without declaring them are declared in the new file.
+bool BronWelgevormd(const Glo& glo, Stores& stores, Platform& platform, Vorm vorm,
+                    XmlControle& bron) {
+  XmlFout fout;
+  if (!bron.Einde(fout)) {
+    MeldNietWelgevormd(glo, platform, vorm, fout, teksten::kNietWelgevormdBron);
+    return false;
+  }
+  stores.nieuwBestand.Declareer(bron.Declaraties());
+  return true;
+}
+
 // Reads the file, laid out anew when the stages ask for it, and filters it. False when the run
 // ends here; `uitkomst` then says how.
 bool LeesEnFilter(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, Uitkomst& uitkomst) {
   const Stempel stempel = StempelVan(glo.Import);
+  // Checked on the second core while the stages read it; a source that cannot be opened is
+  // reported by the stages.
+  XmlControle bron;
+  bron.StartBron(glo.Import);
   if (Gestopt(Stap1(glo, stores, platform), glo, platform, uitkomst)) {
     return false;
   }
@@ -177,12 +206,15 @@ bool LeesEnFilter(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, Uitko
       return false;
     }
   }
-  if (glo.Herindelen != Glo::HerindelReden::Geen &&
-      !HerindelEnLees(glo, stores, platform, vorm, stempel, lezen, uitkomst)) {
-    return false;
+  if (glo.Herindelen != Glo::HerindelReden::Geen) {
+    // Laying out anew parses the source itself.
+    bron.Stop();
+    if (!HerindelEnLees(glo, stores, platform, vorm, stempel, lezen, uitkomst)) {
+      return false;
+    }
   }
   if (glo.ConversieFout == 0) {
-    return true;
+    return glo.Herindeeld != 0 || BronWelgevormd(glo, stores, platform, vorm, bron);
   }
   MeldMislukt(glo, platform, vorm,
               lezen == Afloop::TeVeelRegels
@@ -220,7 +252,16 @@ Uitkomst Schrijven(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
 
 bool ZelfdeBestand(const std::string& a, const std::string& b) {
   std::error_code fout;
-  return !a.empty() && !b.empty() && std::filesystem::equivalent(PadVan(a), PadVan(b), fout);
+  if (a.empty() || b.empty() || std::filesystem::equivalent(PadVan(a), PadVan(b), fout)) {
+    return !a.empty() && !b.empty();
+  }
+  // Through a second mount of its folder (bindfs, a network share of a local disk) one file has
+  // another device number, but keeps its number, size and time: taken for the same file, as a
+  // wrong guess only costs a refusal.
+  const Stempel sa = StempelVan(a);
+  const Stempel sb = StempelVan(b);
+  return sa.nummer != 0 && sa.nummer == sb.nummer && sa.grootte == sb.grootte &&
+         sa.gewijzigd == sb.gewijzigd;
 }
 
 Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
@@ -235,7 +276,7 @@ Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
   }
   stores.opruimen.Taal(glo.Taal);
   // Another run in the same folder finishes first: the work file is one per folder.
-  const WerkSlot slot(stores);
+  const WerkSlot slot(stores, WachtOpMap(glo, platform, MapVan(stores.WerkBestand)));
   VerwijderStores(stores);
   // Whatever ends the run, a new file not put in place is removed.
   struct NieuwOpruimen {
@@ -268,13 +309,10 @@ Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
                 Ingevuld(teksten::kBronNietTeOpenen, {FoutTekst(fout.Fout())}));
     uitkomst = Uitkomst::Mislukt;
   }
-  // The file laid out anew is as big as the source and of no use after the run; in the window
-  // form, where the program may stay open for long, the work file goes too.
-  if (vorm == Vorm::Venster) {
-    Gegevens::Verwijder(stores.WerkBestand);
-  } else {
-    VerwijderEigen(Gegevens::Herindeling(stores.WerkBestand));
-  }
+  // The work files are of no use after the run (the one laid out anew is as big as the source).
+  // They go while the run still holds their folder, so an interruption also finds them listed:
+  // after the slot, the command line's own removal at its end would come too late for that.
+  Gegevens::Verwijder(stores.WerkBestand);
   return Afsluiten(glo, vorm, uitkomst);
 }
 

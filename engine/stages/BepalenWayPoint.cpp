@@ -300,7 +300,7 @@ bool WaypointFilter::operator()(RijZicht& rij) {
 }
 
 Afloop BepalenWayPoint(Glo& glo, Stores& stores, Platform& platform) {
-  Gegevens gegevens(stores.WerkBestand);
+  Gegevens gegevens(stores.WerkBestand, &stores.opruimen);
   gegevens.Open(Gegevens::Modus::Bijwerken);
   WaypointFilter filter(glo.Indeling, stores, platform, glo.Herindeeld != 0);
   if (glo.Herindeeld == 0) {

@@ -14,7 +14,7 @@ namespace rivamo {
 Afloop ExportOrigineel(Glo& glo, Stores& stores, Platform& platform) {
   LineWriter exportFile;
   exportFile.Open(stores.nieuwBestand);
-  Gegevens gegevens(stores.WerkBestand);
+  Gegevens gegevens(stores.WerkBestand, &stores.opruimen);
   gegevens.Open(Gegevens::Modus::Lezen);
   bool klaar = false;
   // The pass visits every row, also after the copy's end, so its progress runs to the end.

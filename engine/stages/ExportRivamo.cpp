@@ -142,7 +142,7 @@ bool RivamoSchrijver::operator()(RijZicht& rij) {
 Afloop ExportRivamo(Glo& glo, Stores& stores, Platform& platform) {
   LineWriter exportFile;
   exportFile.Open(stores.nieuwBestand);
-  Gegevens gegevens(stores.WerkBestand);
+  Gegevens gegevens(stores.WerkBestand, &stores.opruimen);
   gegevens.Open(Gegevens::Modus::Lezen);
   RivamoSchrijver schrijver(glo.BeideRoutes != 0, stores.nietWeg, glo.LaatsteRouteEinde);
   // With the original route kept, the copy before this stage ended at the first track or

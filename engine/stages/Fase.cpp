@@ -51,6 +51,13 @@ std::string Stap1Tekst(const Glo& glo) {
   return In(glo.Taal, teksten::kStap1).value_or("");
 }
 
+MapGrendel::Wachten WachtOpMap(const Glo& glo, Platform& platform, const std::string& map) {
+  return [&glo, &platform, map](const std::function<void()>& wacht) {
+    const IngevuldeTekst tekst = Ingevuld(teksten::kWachtOpMap, {map});
+    platform.ToonStatus(In(glo.Taal, Tweetalig{tekst.nl, tekst.en}).value_or(""), wacht);
+  };
+}
+
 Afloop MetSchrijfFout(Afloop afloop, Platform& platform, int fout, const std::string& bestand) {
   if (fout == 0 || afloop == Afloop::SchrijfFout) {
     return fout == 0 ? afloop : Afloop::SchrijfFout;

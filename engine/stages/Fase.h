@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Glo.h"
+#include "engine/stores/Bestandssysteem.h"
 #include "platform/Pass.h"
 #include "platform/Platform.h"
 
@@ -17,6 +18,10 @@ enum class Fase { Herindelen, Inlezen, BepalenWayPoint, ExportOrigineel, ExportR
 PassTeksten TekstenVoor(const Glo& glo, Fase fase);
 // The status line of the layout detection.
 std::string Stap1Tekst(const Glo& glo);
+
+// How a run that has to wait for another in the work file's folder `map` says so: with the status
+// window (on the console a line), for as long as it waits.
+MapGrendel::Wachten WachtOpMap(const Glo& glo, Platform& platform, const std::string& map);
 
 // How a stage ended; the run decides what follows.
 enum class Afloop : std::uint8_t {

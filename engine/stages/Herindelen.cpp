@@ -37,7 +37,7 @@ class HerindelPass : public Pass {
 
 HerindelUitkomst Herindelen(Glo& glo, Stores& stores, Platform& platform) {
   Herindeling herindeling;
-  herindeling.Open(glo.Import, Gegevens::Herindeling(stores.WerkBestand));
+  herindeling.Open(glo.Import, Gegevens::Herindeling(stores.WerkBestand), &stores.opruimen);
   HerindelPass pass(herindeling);
   HerindelUitkomst uitkomst;
   uitkomst.Afloop = DraaiFase(platform, pass, glo, Fase::Herindelen);

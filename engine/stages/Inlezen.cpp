@@ -205,7 +205,7 @@ class LeesPass : public Pass {
 };
 
 Afloop Lees(Glo& glo, Stores& stores, Platform& platform, LineReader& lezer, bool haakjeTerug) {
-  Gegevens gegevens(stores.WerkBestand);
+  Gegevens gegevens(stores.WerkBestand, &stores.opruimen);
   gegevens.Open(Gegevens::Modus::Toevoegen);
   gegevens.Begrens(stores.MaxRegels);
   lezer.Open(glo.Herindeeld != 0 ? Gegevens::Herindeling(stores.WerkBestand) : glo.Import);

@@ -9,7 +9,7 @@ namespace rivamo {
 // Finds how the file's lines end: the first record read with carriage return and line feed as
 // record end holds a line feed only when the lines end with a line feed alone.
 Afloop Stap1(Glo& glo, Stores& stores, Platform& platform) {
-  Gegevens gegevens(stores.WerkBestand);
+  Gegevens gegevens(stores.WerkBestand, &stores.opruimen);
   gegevens.Open(Gegevens::Modus::Toevoegen);
   LineReader import2 = LineReader::Import2();
   import2.Open(glo.Import);

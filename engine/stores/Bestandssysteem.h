@@ -32,6 +32,11 @@ std::string NaarUtf8(const std::wstring& tekst);
 enum class Soort { Geen, Bestand, Map, Apparaat, Anders };
 Soort SoortVan(const std::string& pad);
 
+// Whether `pad` is a link that leads, maybe through other links, through a descriptor of a
+// process (/dev/stdout, /proc/self/fd/1: the kernel's links to whatever a process has open).
+// Always false on Windows.
+bool DoorDescriptor(const std::string& pad);
+
 // What identifies a file's content as it is now: the file (device and number), its size and
 // when it was last changed. All zero when the file cannot be looked at.
 struct Stempel {
@@ -64,6 +69,9 @@ int OpenVoorSchrijven(const std::string& pad);
 // cannot.
 std::FILE* OpenVoorLezen(const std::string& pad);
 
+// Opens a file for reading at positions (LeesOp), binary; -1 and errno when it cannot.
+int OpenLezen(const std::string& pad);
+
 // The errno value of a failure, 0 when none.
 int Sluit(int fd);
 
@@ -73,6 +81,10 @@ int Sluit(int fd);
 // had. Given back with LaatLezerGaan.
 int TweedeLezer(int fd);
 void LaatLezerGaan(int lezer, int fd);
+
+// Whether the file open as `fd` is not this user's own to be obeyed: another user's, or one
+// anyone may write. Never on Windows, which knows no owners the way Linux does.
+bool VanAnderen(int fd);
 
 // --- reading and writing
 
@@ -90,6 +102,26 @@ int SchrijfAlles(int fd, const char* data, std::size_t lengte);
 // True with the size in `grootte` when `fd` is a regular file; `grootte` stays as it was
 // otherwise.
 bool GrootteVan(int fd, std::uint64_t& grootte);
+
+// Brings what the file open as `fd` holds onto the disk (fdatasync; FlushFileBuffers on Windows),
+// so a power cut after a rename cannot leave an empty file under the name. The errno value of a
+// failure, 0 when none.
+int Synchroniseer(int fd);
+
+// Brings the folder's entries onto the disk after a rename (Windows: the rename itself waits for
+// it). Failures are left alone: some file systems cannot sync a folder.
+void SynchroniseerMap(const std::string& map);
+
+// Gives the file open as `fd` what the file `oud` it will replace has from its owner: the mode,
+// the owner (when the user may give it; else the group, when he may), ACLs and extended
+// attributes (Windows: its hidden and system attributes). Nothing when `oud` is no
+// regular file (a link is replaced, not what it leads to). The errno value of a failure, 0 when
+// none; what the user may not set, or the file system cannot hold, is no failure.
+int NeemOver(const std::string& oud, int fd);
+
+// How many names the regular file `pad` has (a link itself counts as one name of its own); 0 when
+// there is none.
+std::uint64_t AantalNamen(const std::string& pad);
 
 // --- names
 
@@ -110,24 +142,35 @@ void VoorElkeNaam(const std::string& map, const std::function<void(const std::st
 
 // --- files of runs that may have been killed
 
-// Marks the file open as `fd` as being written by this run for as long as it is open (Windows
-// needs nothing: the open file says it).
-void HoudBezig(int fd);
+// Creates `pad` anew as this program's temporary file (as MaakExclusief, with the permissions of
+// any new file of the user), marked as the program's and as being written by this run for as long
+// as it is open: on Linux it is made without a name, locked and marked (an extended attribute),
+// and only then given its name, so no other run ever sees it unlocked or unmarked. Windows needs
+// nothing more: the open file says it.
+int MaakBezig(const std::string& pad);
 
-// Removes `pad` when it is a file of this user that no run has open as being written.
+// The mark of MaakBezig taken off, before the file takes another's place.
+void HaalMerkWeg(int fd);
+
+// Removes `pad` when it is a temporary file of this program, of this user, that no run has open
+// as being written: a file of the user that only has such a name stays.
 void VerwijderAchtergelaten(const std::string& pad);
 
 // A number of this process, for telling runs apart.
 std::uint64_t ProcesNummer();
 
-// Holds a folder until it goes: a second holder (in another process, or on Windows another
-// thread) waits until the first lets go, and a killed process lets go with its end. On Linux the
-// folder itself is locked; on Windows a named mutex stands for it, named after a hash of its full
-// path in capitals, as Windows does not tell names apart by case. When the folder cannot be opened
-// nothing is held.
+// Holds a folder for this user until it goes: a second holder (another run of this user, or on
+// Windows another thread) waits until the first lets go, and a killed process lets go with its
+// end. Only this user's runs can take it, so no one else can stall them: on Linux a lock file
+// named after the folder's device and number in a folder only the user may enter (his
+// XDG_RUNTIME_DIR, else /tmp/rivamo-<uid>; the folder itself when neither will do); on Windows a
+// named mutex of the user's session, named after a hash of the full path in capitals, as Windows
+// does not tell names apart by case. When the folder cannot be opened nothing is held. A holder
+// that has to wait does it through `wachten`, which can say so meanwhile.
 class MapGrendel {
  public:
-  explicit MapGrendel(const std::string& map);
+  using Wachten = std::function<void(const std::function<void()>& wacht)>;
+  explicit MapGrendel(const std::string& map, const Wachten& wachten = nullptr);
   ~MapGrendel();
   MapGrendel(const MapGrendel&) = delete;
   MapGrendel& operator=(const MapGrendel&) = delete;

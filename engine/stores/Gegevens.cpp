@@ -109,7 +109,8 @@ bool Gegevens::RijLezer::Lees(RijZicht& uit) {
   return true;
 }
 
-Gegevens::Gegevens(std::string bestand) : bestand_(std::move(bestand)) {}
+Gegevens::Gegevens(std::string bestand, Opruimen* opruimen)
+    : bestand_(std::move(bestand)), opruimen_(opruimen) {}
 
 Gegevens::~Gegevens() {
   Close();
@@ -164,7 +165,7 @@ void Gegevens::Open(Modus modus) {
     fd_ = -1;
   }
   if (fd_ < 0) {
-    fd_ = MaakWerkBestand(bestand_);
+    fd_ = MaakWerkBestand(bestand_, opruimen_);
     aantal_ = 0;
     SchrijfKop(fd_);
   }
@@ -178,7 +179,7 @@ void Gegevens::Open(Modus modus) {
   lezer_.Start(fd_, kKopGrootte, kBuffer);
   if (modus == Modus::Bijwerken) {
     try {
-      nieuwFd_ = MaakWerkBestand(Schaduw(bestand_));
+      nieuwFd_ = MaakWerkBestand(Schaduw(bestand_), opruimen_);
     } catch (const StoreFout&) {
       Sluit(fd_);
       fd_ = -1;

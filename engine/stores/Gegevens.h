@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/stores/Buffer.h"
+#include "engine/stores/Opruimen.h"
 
 namespace rivamo {
 
@@ -36,7 +37,9 @@ class Gegevens {
  public:
   enum class Modus { Toevoegen, Lezen, Bijwerken };
 
-  explicit Gegevens(std::string bestand = "Rivamo.tmp");
+  // `opruimen`: what an interruption clears up, which lists the work files while a run holds
+  // their folder; they are then never made after it cleared up.
+  explicit Gegevens(std::string bestand = "Rivamo.tmp", Opruimen* opruimen = nullptr);
   ~Gegevens();
   Gegevens(const Gegevens&) = delete;
   Gegevens& operator=(const Gegevens&) = delete;
@@ -111,6 +114,7 @@ class Gegevens {
   static std::string Schaduw(const std::string& bestand) { return bestand + ".new"; }
 
   std::string bestand_;
+  Opruimen* opruimen_ = nullptr;
   Modus modus_ = Modus::Lezen;
   int fd_ = -1;
   int nieuwFd_ = -1;  // Bijwerken: the table being written anew

@@ -136,9 +136,10 @@ struct Herindeling::Staat {
   std::uint64_t grootte = 0;
   std::uint64_t positie = 0;
   bool klaar = false;
-  bool utf16 = false;  // the source is UTF-16: a byte 26 is no Ctrl-Z there
+  Utf16Controle utf16;  // in UTF-16 a byte 26 is no Ctrl-Z, and surrogates must pair
   bool goed = false;
   XmlFout parseerfout;  // where and why the source is not well-formed
+  bool teDiep = false;  // ... or nested too deep
 
   // Kept for reuse, so that an element costs no allocation once the depth has been seen.
   std::vector<Element> open;
@@ -471,7 +472,14 @@ struct Herindeling::Staat {
   }
 
   static void OpBegin(void* data, const XML_Char* naam, const XML_Char** atts) {
-    static_cast<Staat*>(data)->Begin(naam, atts);
+    Staat* staat = static_cast<Staat*>(data);
+    // Each level would cost every line below it its indentation.
+    if (staat->diepte >= kDiepsteNesting) {
+      staat->parseerfout = Afbreken(staat->parser, kTeDiepReden);
+      staat->teDiep = true;
+      return;
+    }
+    staat->Begin(naam, atts);
   }
   static void OpEinde(void* data, const XML_Char* /*naam*/) { static_cast<Staat*>(data)->Einde(); }
   static void OpTekst(void* data, const XML_Char* s, int lengte) {
@@ -496,7 +504,7 @@ Herindeling::Herindeling() = default;
 
 Herindeling::~Herindeling() = default;
 
-void Herindeling::Open(const std::string& bron, const std::string& doel) {
+void Herindeling::Open(const std::string& bron, const std::string& doel, Opruimen* opruimen) {
   staat_.reset();
   auto staat = std::make_unique<Staat>();
   staat->bron = OpenVoorLezen(bron);
@@ -504,7 +512,7 @@ void Herindeling::Open(const std::string& bron, const std::string& doel) {
     throw OpenFout(bron, errno);
   }
   GrootteVan(fileno(staat->bron), staat->grootte);
-  staat->doel = MaakWerkBestand(doel);
+  staat->doel = MaakWerkBestand(doel, opruimen);
   staat->uit.resize(kSchrijfBuffer);
 
   staat->parser = XML_ParserCreateNS(nullptr, kScheiding);
@@ -544,22 +552,22 @@ bool Herindeling::Volgende() {
   bool laatste = n < kLeesBlok;
   // A Ctrl-Z ends the file, as it ends it for the line files; in UTF-16 the byte is part of a
   // character.
-  const auto* bytes = static_cast<const unsigned char*>(blok);
-  if (eersteBlok && n >= 2) {
-    s->utf16 = (bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF) ||
-               bytes[0] == 0 || bytes[1] == 0;
+  if (eersteBlok) {
+    s->utf16.Begin(blok, n);
   }
-  if (!s->utf16) {
-    const void* ctrlZ = std::memchr(blok, 26, n);
-    if (ctrlZ != nullptr) {
-      n = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) -
-                                   static_cast<const char*>(blok));
-      laatste = true;
-    }
+  if (!s->utf16.Aan() && TotCtrlZ(blok, n)) {
+    laatste = true;
   }
   if (XML_ParseBuffer(s->parser, static_cast<int>(n), laatste) == XML_STATUS_ERROR) {
     s->klaar = true;
-    s->parseerfout = FoutVan(s->parser);
+    if (!s->teDiep) {
+      s->parseerfout = FoutVan(s->parser);
+    }
+    return false;
+  }
+  if (!s->utf16.Controleer(blok, n, s->parseerfout) ||
+      (laatste && !s->utf16.Einde(s->parseerfout))) {
+    s->klaar = true;
     return false;
   }
   if (laatste) {

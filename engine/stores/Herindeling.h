@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/stores/Opruimen.h"
 #include "engine/stores/Xml.h"
 
 namespace rivamo {
@@ -21,7 +22,7 @@ class Herindeling {
 
   // Opens the source for reading (throws OpenFout when it cannot) and creates the destination,
   // truncating it (throws AanmaakFout when it cannot).
-  void Open(const std::string& bron, const std::string& doel);
+  void Open(const std::string& bron, const std::string& doel, Opruimen* opruimen = nullptr);
   // Reads and lays out the next block of the source. False when there is nothing more to do: the
   // end of the source, or a parse error.
   bool Volgende();

@@ -105,6 +105,7 @@ class LineWriter {
   Buffer buffer_;  // held back until a buffer's worth has gathered
   std::size_t lengte_ = 0;
   int fout_ = 0;
+  std::string aangevuld_;  // the root's line with the declarations it lacked
 };
 
 }  // namespace rivamo

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "engine/Tekst.h"
 #include "engine/stores/StoreFout.h"
 #include "engine/stores/VeiligBestand.h"
 
@@ -14,6 +15,20 @@ NieuwBestand::~NieuwBestand() {
 void NieuwBestand::Begin(const std::string& doel) {
   Verwijder();
   doel_ = doel;
+  declaraties_.clear();
+}
+
+std::string_view NieuwBestand::MetDeclaraties(std::string_view regel, std::string& ruimte) {
+  if (declaraties_.empty()) {
+    return regel;
+  }
+  const std::size_t eind = EindVanStartTag(regel, "<gpx");
+  if (eind == std::string_view::npos) {
+    return regel;
+  }
+  ruimte.assign(regel.substr(0, eind)).append(declaraties_).append(regel.substr(eind));
+  declaraties_.clear();
+  return ruimte;
 }
 
 int NieuwBestand::Open() {
@@ -28,13 +43,18 @@ int NieuwBestand::Open() {
     }
     return fd_;
   }
-  fd_ = MaakTijdelijk(MapVan(doel_), tijdelijk_);
+  fd_ = opruimen_.Maak(
+      [this](std::string& pad) {
+        const int fd = MaakTijdelijk(MapVan(doel_), tijdelijk_);
+        pad = fd >= 0 ? tijdelijk_ : std::string();
+        return fd;
+      },
+      doel_);
   if (fd_ < 0) {
     const int fout = errno;
     tijdelijk_.clear();
     throw AanmaakFout(doel_, fout);
   }
-  opruimen_.Voeg(tijdelijk_, doel_);
   controle_.Start(fd_);
   return fd_;
 }
@@ -60,7 +80,12 @@ NieuwBestand::Afloop NieuwBestand::Plaats(XmlFout& fout, int& systeemFout) {
     Verwijder();
     return Afloop::NietWelgevormd;
   }
-  systeemFout = opruimen_.Hernoem(tijdelijk_, doel_);
+  // The other names of a file with several would keep the old content; the run refused it at
+  // its start, and another may have made a name since.
+  systeemFout = AantalNamen(doel_) > 1 ? EMLINK : VoorbereidVervangen(fd_, doel_);
+  if (systeemFout == 0) {
+    systeemFout = opruimen_.Hernoem(tijdelijk_, doel_);
+  }
   if (systeemFout != 0) {
     Verwijder();
     return Afloop::NietGeplaatst;
@@ -68,6 +93,7 @@ NieuwBestand::Afloop NieuwBestand::Plaats(XmlFout& fout, int& systeemFout) {
   tijdelijk_.clear();
   Sluit(fd_);
   fd_ = -1;
+  SynchroniseerMap(MapVan(doel_));
   return Afloop::Geplaatst;
 }
 

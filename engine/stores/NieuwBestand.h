@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/stores/Opruimen.h"
 #include "engine/stores/XmlControle.h"
@@ -27,6 +28,11 @@ class NieuwBestand {
   // The writer appended `lengte` bytes.
   void Geschreven(std::size_t lengte);
   bool Gemaakt() const { return fd_ >= 0; }
+  // Namespace declarations the root's start tag lacks (` xmlns:gpxx="..."`): the writers add
+  // them to the first line that holds it.
+  void Declareer(std::string declaraties) { declaraties_ = std::move(declaraties); }
+  // The line as it is written: the root's start tag with the declarations it lacks.
+  std::string_view MetDeclaraties(std::string_view regel, std::string& ruimte);
 
   enum class Afloop { Geplaatst, NietWelgevormd, NietGeplaatst };
   // The file is complete: checks it and puts it over the destination. NietWelgevormd fills
@@ -42,6 +48,7 @@ class NieuwBestand {
   std::string tijdelijk_;  // empty when the destination is written directly
   int fd_ = -1;
   std::uint64_t lengte_ = 0;
+  std::string declaraties_;
   XmlControle controle_;
 };
 

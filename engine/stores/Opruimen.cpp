@@ -11,6 +11,16 @@ void Opruimen::Voeg(const std::string& pad, const std::string& doel) {
   bestanden_.push_back({pad, doel});
 }
 
+int Opruimen::Maak(const std::function<int(std::string& pad)>& maak, const std::string& doel) {
+  const std::lock_guard<std::mutex> slot(mutex_);
+  std::string pad;
+  const int fd = maak(pad);
+  if (fd >= 0 && !pad.empty()) {
+    bestanden_.push_back({pad, doel});
+  }
+  return fd;
+}
+
 void Opruimen::Weg(const std::string& pad) {
   bestanden_.erase(std::remove_if(bestanden_.begin(), bestanden_.end(),
                                   [&](const Bestand& b) { return b.pad == pad; }),

@@ -15,6 +15,10 @@ class Opruimen {
  public:
   // `doel`: the name the file is written for, for the message; empty for a work file.
   void Voeg(const std::string& pad, const std::string& doel = {});
+  // Makes a file where no interruption can come between: one that came first has cleared up and
+  // keeps the lock, so nothing is made after it (the program ends meanwhile). `maak` returns the
+  // descriptor and may name the file it made in its argument, which is then listed as Voeg does.
+  int Maak(const std::function<int(std::string& pad)>& maak, const std::string& doel = {});
   void Haal(const std::string& pad);
   // Renames the new file `van` over `naar` and takes it off the list, where no interruption can
   // come between. The errno value of a failure, 0 when none.

@@ -15,10 +15,16 @@ namespace {
 constexpr std::string_view kTijdelijkBegin = ".rivamo-";
 constexpr std::string_view kTijdelijkEind = ".tmp";
 
+constexpr std::size_t kTijdelijkTekens = 10;
+constexpr std::string_view kTekens = "abcdefghijklmnopqrstuvwxyz0123456789";
+
+// Exactly as MaakTijdelijk names them.
 bool IsTijdelijkeNaam(std::string_view naam) {
-  return naam.size() > kTijdelijkBegin.size() + kTijdelijkEind.size() &&
+  return naam.size() == kTijdelijkBegin.size() + kTijdelijkTekens + kTijdelijkEind.size() &&
          naam.substr(0, kTijdelijkBegin.size()) == kTijdelijkBegin &&
-         naam.substr(naam.size() - kTijdelijkEind.size()) == kTijdelijkEind;
+         naam.substr(naam.size() - kTijdelijkEind.size()) == kTijdelijkEind &&
+         naam.substr(kTijdelijkBegin.size(), kTijdelijkTekens).find_first_not_of(kTekens) ==
+             std::string_view::npos;
 }
 
 // Removes the temporary files in `map` that a run of this user left when it was killed.
@@ -32,9 +38,13 @@ void RuimAchtergelatenOp(const std::string& map) {
 
 }  // namespace
 
-int MaakWerkBestand(const std::string& pad) {
-  VerwijderEigen(pad);
-  const int fd = MaakExclusief(pad, 0600);
+int MaakWerkBestand(const std::string& pad, Opruimen* opruimen) {
+  const auto maak = [&pad](std::string& /*gemaakt: listed already*/) {
+    VerwijderEigen(pad);
+    return MaakExclusief(pad, 0600);
+  };
+  std::string geen;
+  const int fd = opruimen != nullptr ? opruimen->Maak(maak) : maak(geen);
   if (fd < 0) {
     throw errno == EEXIST ? VreemdBestandFout(pad) : AanmaakFout(pad, errno);
   }
@@ -48,18 +58,15 @@ int MaakTijdelijk(const std::string& map, std::string& pad) {
       bron() ^
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
       ProcesNummer());
-  static constexpr char kTekens[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   for (int poging = 0; poging < 100; ++poging) {
     std::string naam(kTijdelijkBegin);
-    for (int i = 0; i < 10; ++i) {
-      naam += kTekens[gen() % (sizeof kTekens - 1)];
+    for (std::size_t i = 0; i < kTijdelijkTekens; ++i) {
+      naam += kTekens[gen() % kTekens.size()];
     }
     naam += kTijdelijkEind;
     pad = PadIn(map, naam);
-    // Permissions as any new file of the user gets them.
-    const int fd = MaakExclusief(pad, 0666);
+    const int fd = MaakBezig(pad);
     if (fd >= 0) {
-      HoudBezig(fd);
       return fd;
     }
     if (errno != EEXIST) {
@@ -68,6 +75,12 @@ int MaakTijdelijk(const std::string& map, std::string& pad) {
   }
   errno = EEXIST;
   return -1;
+}
+
+int VoorbereidVervangen(int fd, const std::string& doel) {
+  HaalMerkWeg(fd);
+  const int fout = NeemOver(doel, fd);
+  return fout != 0 ? fout : Synchroniseer(fd);
 }
 
 std::string MapVan(const std::string& pad, PadStijl stijl) {

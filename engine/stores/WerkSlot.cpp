@@ -7,7 +7,8 @@ namespace rivamo {
 
 // When the folder cannot be opened, the work file cannot be made there either, and that is
 // reported when the store is opened.
-WerkSlot::WerkSlot(Stores& stores) : stores_(stores), grendel_(MapVan(stores.WerkBestand)) {
+WerkSlot::WerkSlot(Stores& stores, const MapGrendel::Wachten& wachten)
+    : stores_(stores), grendel_(MapVan(stores.WerkBestand), wachten) {
   for (const std::string& pad : Gegevens::WerkBestanden(stores_.WerkBestand)) {
     stores_.opruimen.Voeg(pad);
   }

@@ -13,7 +13,8 @@ namespace rivamo {
 // an interruption removes them.
 class WerkSlot {
  public:
-  explicit WerkSlot(Stores& stores);
+  // `wachten`: how a run that has to wait for another says so (MapGrendel).
+  explicit WerkSlot(Stores& stores, const MapGrendel::Wachten& wachten = nullptr);
   ~WerkSlot();
   WerkSlot(const WerkSlot&) = delete;
   WerkSlot& operator=(const WerkSlot&) = delete;

@@ -1,5 +1,7 @@
 #include "engine/stores/Xml.h"
 
+#include <cstring>
+
 #include "engine/Tekst.h"
 
 namespace rivamo {
@@ -25,6 +27,74 @@ XmlFout FoutVan(XML_Parser parser) {
   const XML_LChar* reden = XML_ErrorString(XML_GetErrorCode(parser));
   return {XML_GetCurrentLineNumber(parser), XML_GetCurrentColumnNumber(parser) + 1,
           reden != nullptr ? reden : "out of memory"};
+}
+
+XmlFout Afbreken(XML_Parser parser, const char* reden) {
+  XmlFout fout{XML_GetCurrentLineNumber(parser), XML_GetCurrentColumnNumber(parser) + 1, reden};
+  XML_StopParser(parser, XML_FALSE);
+  return fout;
+}
+
+bool IsUtf16(const void* begin, std::size_t n) {
+  const auto* b = static_cast<const unsigned char*>(begin);
+  return n >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF) || b[0] == 0 ||
+                    b[1] == 0);
+}
+
+void Utf16Controle::Begin(const void* begin, std::size_t n) {
+  const auto* b = static_cast<const unsigned char*>(begin);
+  aan_ = IsUtf16(begin, n);
+  groot_ = aan_ && ((b[0] == 0xFE && b[1] == 0xFF) || b[0] == 0);
+}
+
+XmlFout Utf16Controle::Fout() const {
+  return {regel_, kolom_, "not well-formed (lone UTF-16 surrogate)"};
+}
+
+bool Utf16Controle::Controleer(const void* blok, std::size_t n, XmlFout& fout) {
+  if (!aan_) {
+    return true;
+  }
+  const auto* b = static_cast<const unsigned char*>(blok);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (byte_ < 0) {
+      byte_ = b[i];
+      continue;
+    }
+    const unsigned eerste = static_cast<unsigned>(byte_);
+    const unsigned eenheid = groot_ ? (eerste << 8 | b[i]) : (b[i] << 8 | eerste);
+    byte_ = -1;
+    const bool laag = eenheid >= 0xDC00 && eenheid <= 0xDFFF;
+    if (hoog_ != laag) {
+      fout = Fout();
+      return false;
+    }
+    hoog_ = eenheid >= 0xD800 && eenheid <= 0xDBFF;
+    if (eenheid == '\n') {
+      ++regel_;
+      kolom_ = 1;
+    } else if (!laag) {
+      ++kolom_;
+    }
+  }
+  return true;
+}
+
+bool Utf16Controle::Einde(XmlFout& fout) const {
+  if (aan_ && hoog_) {
+    fout = Fout();
+    return false;
+  }
+  return true;
+}
+
+bool TotCtrlZ(const void* blok, std::size_t& n) {
+  const void* ctrlZ = std::memchr(blok, 26, n);
+  if (ctrlZ == nullptr) {
+    return false;
+  }
+  n = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - static_cast<const char*>(blok));
+  return true;
 }
 
 // Expat's handler type asks for a pointer to data that may change.

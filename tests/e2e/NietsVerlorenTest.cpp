@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -145,8 +146,54 @@ void Bron(const fs::path& map, const std::string& inhoud) {
   SchrijfBestand(map / "r.gpx", inhoud);
 }
 
+// The text without its line `nummer` (from 1).
+std::string ZonderRegel(const std::string& tekst, int nummer) {
+  std::size_t begin = 0;
+  for (int i = 1; i < nummer; ++i) {
+    begin = tekst.find('\n', begin) + 1;
+  }
+  return tekst.substr(0, begin) + tekst.substr(tekst.find('\n', begin) + 1);
+}
+
+std::string Vervang(std::string tekst, const std::string& wat, const std::string& door) {
+  const std::size_t plek = tekst.find(wat);
+  return plek == std::string::npos ? tekst : tekst.replace(plek, wat.size(), door);
+}
+
+// The route with `diepte` elements nested in a waypoint's extensions, one on each line.
+std::string DiepGenest(int diepte) {
+  std::string nest;
+  for (int i = 0; i < diepte; ++i) {
+    nest += std::string(6 + i, ' ') + "<n>\r\n";
+  }
+  for (int i = diepte - 1; i >= 0; --i) {
+    nest += std::string(6 + i, ' ') + "</n>\r\n";
+  }
+  return Vervang(
+      Route(), "    <sym>Restaurant</sym>\r\n",
+      "    <sym>Restaurant</sym>\r\n    <extensions>\r\n" + nest + "    </extensions>\r\n");
+}
+
+// A route on one line (laid out anew) whose waypoint holds `tekst`, in UTF-16 when asked.
+std::string EenRegel(const std::string& tekst, bool utf16 = false) {
+  const std::string xml =
+      std::string("<?xml version=\"1.0\" encoding=\"") + (utf16 ? "UTF-16" : "UTF-8") +
+      "\"?><gpx xmlns=\"http://www.topografix.com/GPX/1/1\"><wpt lat=\"1\" lon=\"2\">" + tekst +
+      "</wpt><rte><name>R</name><rtept lat=\"1\" lon=\"2\"/><rtept lat=\"1\" lon=\"3\"/></rte>"
+      "</gpx>";
+  if (!utf16) {
+    return xml;
+  }
+  std::string uit = "\xFF\xFE";  // UTF-16LE; "@" stands for a lone high surrogate
+  for (const char c : xml) {
+    uit += c == '@' ? std::string("\x00\xD8", 2) : std::string(1, c) + '\0';
+  }
+  return uit;
+}
+
 std::vector<Geval> Gevallen() {
   const auto half = [](std::string tekst) { return tekst.substr(0, tekst.size() / 2); };
+  const std::string lf = LeesBestand(kFixtures / "in" / "route-lf.gpx");
   return {
       {"SourceIsNoGpx",
        [](const fs::path& m) { Bron(m, "just some notes\n"); },
@@ -190,19 +237,90 @@ std::vector<Geval> Gevallen() {
        {"r.gpx", "uit/out.gpx"},
        {},
        1,
-       "zou niet welgevormd zijn"},
+       "unclosed token"},
       {"SourceCutInATrackWithoutTracks",
        [=](const fs::path& m) { Bron(m, half(GroteRoute(1))); },
        {"r.gpx", "uit/out.gpx", "Tracks=nee"},
        {},
        1,
-       "zou niet welgevormd zijn"},
+       "unclosed token"},
       {"SourceCutInTheRoute",
        [=](const fs::path& m) { Bron(m, half(Route())); },
        {"r.gpx", "uit/out.gpx"},
        {},
        1,
-       "zou niet welgevormd zijn"},
+       "Regel 42, kolom 38: no element found"},
+      // A source that is not well-formed, whatever its layout, is refused with the place and the
+      // reason, even where the lines left out of the new file hide the fault.
+      {"SourceLacksTheEndOfAPointLeftOut",
+       [](const fs::path& m) { Bron(m, ZonderRegel(Route(), 46)); },
+       {"r.gpx", "uit/out.gpx"},
+       {},
+       1,
+       "Regel 76, kolom 5: mismatched tag"},
+      {"SourceLacksTheStartOfAnExtensionLeftOut",
+       [](const fs::path& m) { Bron(m, ZonderRegel(Route(), 61)); },
+       {"r.gpx", "uit/out.gpx", "OrgRoute=ja"},
+       {},
+       1,
+       "Regel 64, kolom 11: mismatched tag"},
+      {"LfSourceLacksALine",
+       [=](const fs::path& m) { Bron(m, ZonderRegel(lf, 45)); },
+       {"r.gpx", "uit/out.gpx"},
+       {},
+       1,
+       "Regel 74, kolom 5: mismatched tag"},
+      {"ZerosWrittenIntoTheSource",
+       [](const fs::path& m) { Bron(m, Route().replace(1500, 200, std::string(200, '\0'))); },
+       {"r.gpx", "uit/out.gpx"},
+       {},
+       1,
+       "Regel 44, kolom 16: not well-formed (invalid token)"},
+      {"NestedDeeperThan256",
+       [](const fs::path& m) { Bron(m, DiepGenest(257)); },
+       {"r.gpx", "uit/out.gpx"},
+       {},
+       1,
+       "Regel 267, kolom 260: elements nested deeper than 256 levels"},
+      {"NestedDeeperThan256OnOneLine",
+       [](const fs::path& m) {
+         std::string nest;
+         for (int i = 0; i < 300; ++i) {
+           nest = "<n>" + nest + "</n>";
+         }
+         Bron(m, EenRegel("<extensions>" + nest + "</extensions>"));
+       },
+       {"r.gpx", "uit/out.gpx"},
+       {},
+       1,
+       "elements nested deeper than 256 levels"},
+      {"LoneSurrogateInUtf8",
+       [](const fs::path& m) { Bron(m, Vervang(Route(), "Trip<", "R\xED\xA0\x80X<")); },
+       {"r.gpx", "uit/out.gpx"},
+       {},
+       1,
+       "Regel 19, kolom 12: not well-formed (invalid token)"},
+      {"LoneSurrogateInUtf16",
+       [](const fs::path& m) { Bron(m, EenRegel("<name>R@X</name>", true)); },
+       {"r.gpx", "uit/out.gpx"},
+       {},
+       1,
+       "lone UTF-16 surrogate"},
+      {"ByteInvalidInTheDeclaredEncoding",
+       [](const fs::path& m) { Bron(m, Vervang(Route(), "Cafe<", "Caf\xE9<")); },
+       {"r.gpx", "uit/out.gpx", "Tracks=nee"},
+       {},
+       1,
+       "Regel 11, kolom 14: not well-formed (invalid token)"},
+      {"UnboundPrefixInATrack",
+       [](const fs::path& m) {
+         Bron(m, Vervang(Route(), "    <name>Ride</name>\r\n",
+                         "    <name>Ride</name>\r\n    <ext:speed>9</ext:speed>\r\n"));
+       },
+       {"r.gpx", "uit/out.gpx"},
+       {},
+       1,
+       "Regel 80, kolom 5: unbound prefix"},
       // A 2 MB disk for the new file: it fills up while the new file is written.
       {"FullOutputDisk",
        [](const fs::path& m) {
@@ -373,6 +491,24 @@ TEST(NietsVerlorenBron, SourceOverwrittenWhileItIsRead) {
 #endif
 }
 
+// Files of some programs use Garmin's well-known prefixes without declaring them: the new file
+// declares them, so a namespace-aware reader takes it, and it is what the declared file gives.
+TEST(NietsVerlorenBron, UndeclaredGarminPrefixesAreDeclared) {
+  TijdelijkeMap map;
+  const std::string gpxx = " xmlns:gpxx=\"http://www.garmin.com/xmlschemas/GpxExtensions/v3\"";
+  const std::string trp = " xmlns:trp=\"http://www.garmin.com/xmlschemas/TripExtensions/v1\"";
+  const std::string gedeclareerd =
+      Vervang(Vervang(Route(), gpxx, gpxx + trp), "<gpxx:RouteExtension>\r\n",
+              "<gpxx:RouteExtension>\r\n        <trp:Trip>1</trp:Trip>\r\n");
+  Bron(map.Pad(), Vervang(Vervang(gedeclareerd, gpxx, ""), trp, ""));
+  const Afloop afloop = Draai(map.Pad(), {"r.gpx", "out.gpx"});
+  ASSERT_EQ(afloop.code, 0) << afloop.fout;
+  const std::string uit = LeesBestand(map / "out.gpx");
+  const gezond::Oordeel oordeel = gezond::Controleer(gedeclareerd, uit, {});
+  EXPECT_TRUE(oordeel.Gezond()) << (oordeel.fouten.empty() ? "" : oordeel.fouten.front());
+  EXPECT_NE(uit.find("version=\"1.1\"" + gpxx + trp + ">"), std::string::npos) << uit;
+}
+
 // A folder named like a GPX file: the new file goes beside the source, not over a file of the
 // folder above that has nothing to do with it.
 TEST(NietsVerlorenNaam, FolderNameWithGpx) {
@@ -408,6 +544,89 @@ TEST(NietsVerlorenSamen, TwoRunsWriteOneDestination) {
     EXPECT_TRUE(LeesBestand(doel) == verwacht) << "one complete conversion";
     EXPECT_EQ(Namen(map / "doel"), std::set<std::string>{"out.gpx"});
   }
+}
+
+#ifndef _WIN32
+// A shell script run in `map` (POSIX only); its status. The program is $RIVAMO; under strace the
+// leak checker of a sanitizer build cannot work, and is left out.
+int Skript(const fs::path& map, const std::string& skript) {
+  const std::string opdracht =
+      "cd '" + map.string() + "' && RIVAMO_UI=console RIVAMO='" + RIVAMO_PROGRAMMA +
+      "' ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" bash -c '" + skript + "' < /dev/null";
+  return std::system(opdracht.c_str());
+}
+#endif
+
+// A run held up between making its temporary file and locking it (strace delays its second
+// flock, the first being its folder's) while a run from another folder writes into the same
+// folder: the other's clear-up of leftovers never takes the held-up run's file.
+TEST(NietsVerlorenSamen, ARunHeldUpWhileMakingItsFileKeepsIt) {
+#ifdef _WIN32
+  GTEST_SKIP() << "strace and flock are Linux's; Windows makes and holds a file in one call";
+#else
+  if (std::system("strace -V > /dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "needs strace";
+  }
+  TijdelijkeMap map;
+  for (const char* sub : {"a", "b", "doel"}) {
+    fs::create_directories(map / sub);
+    Bron(map / sub, Route());
+  }
+  fs::remove(map / "doel" / "r.gpx");
+  ASSERT_EQ(Skript(map.Pad(),
+                   "cd a && strace -f -o /dev/null -e inject=flock:delay_enter=1500000:when=2 "
+                   "\"$RIVAMO\" r.gpx ../doel/a.gpx > /dev/null 2>&1 & "
+                   "while [ -z \"$(ls -A doel)\" ]; do sleep 0.01; done; "
+                   "(cd b && \"$RIVAMO\" r.gpx ../doel/b.gpx > /dev/null 2>&1); "
+                   "wait $!; echo $? > a.code"),
+            0);
+  EXPECT_EQ(LeesBestand(map / "a.code"), "0\n");
+  EXPECT_EQ(Namen(map / "doel"), (std::set<std::string>{"a.gpx", "b.gpx"}));
+  EXPECT_EQ(LeesBestand(map / "doel" / "a.gpx"), LeesBestand(map / "doel" / "b.gpx"));
+#endif
+}
+
+// A signal right after the run, before the program ends (strace holds the program at its last
+// flock, that of the folder for the final clear-up): no work file is left either.
+TEST(NietsVerlorenSignaal, InterruptedBetweenTheRunAndTheEnd) {
+#ifdef _WIN32
+  GTEST_SKIP() << "SIGTERM is a POSIX signal";
+#else
+  if (std::system("strace -V > /dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "needs strace";
+  }
+  TijdelijkeMap map;
+  fs::create_directories(map / "werk");
+  Bron(map / "werk", Route());
+  // The program in place of the shell that tells its process number.
+  SchrijfBestand(map / "start.sh", "echo $$ > pid; cd werk; exec \"$RIVAMO\" r.gpx out.gpx\n");
+  ASSERT_EQ(Skript(map.Pad(),
+                   "strace -f -o /dev/null -e inject=flock:delay_enter=3000000:when=3 "
+                   "bash start.sh > /dev/null 2> fout & "
+                   "while [ ! -e werk/out.gpx ]; do sleep 0.01; done; kill -TERM $(cat pid); "
+                   "wait $!; true"),
+            0);
+  EXPECT_NE(LeesBestand(map / "fout").find("Rivamo onderbroken (SIGTERM)"), std::string::npos)
+      << LeesBestand(map / "fout");
+  EXPECT_EQ(Namen(map / "werk"), (std::set<std::string>{"out.gpx", "r.gpx"}));
+#endif
+}
+
+// Files of the user that only have a name like the program's temporary files stay, the source
+// among them.
+TEST(NietsVerlorenNaam, UsersFilesNamedLikeTemporaryFilesStay) {
+  TijdelijkeMap map;
+  SchrijfBestand(map / ".rivamo-mijn.tmp", Route());
+  std::set<std::string> namen = {".rivamo-mijn.tmp", "out.gpx"};
+#ifndef _WIN32
+  // Exactly as the program names them: Linux marks its own, Windows cannot tell them apart.
+  SchrijfBestand(map / ".rivamo-abcdefghij.tmp", "notes\n");
+  namen.insert(".rivamo-abcdefghij.tmp");
+#endif
+  const Afloop afloop = Draai(map.Pad(), {".rivamo-mijn.tmp", "out.gpx"});
+  EXPECT_EQ(afloop.code, 0) << afloop.fout;
+  EXPECT_EQ(Namen(map.Pad()), namen);
+  EXPECT_EQ(LeesBestand(map / ".rivamo-mijn.tmp"), Route());
 }
 
 // In a shared folder (sticky, open to all) another user plants a link to the running user's own
@@ -463,6 +682,85 @@ TEST(NietsVerlorenGedeeld, PlantedLinksAndFilesOfAnotherUser) {
     EXPECT_EQ(Tijdelijk(map / "gedeeld").size(), 0u) << plant.naam;
   }
 #endif
+}
+
+// Anyone who can read a folder could lock it and so stall every run in it without a word; the
+// runs of a user take turns by a lock only his own runs can take.
+TEST(NietsVerlorenGedeeld, AnotherUserLockingTheFolderStallsNoRun) {
+#ifdef _WIN32
+  GTEST_SKIP() << "flock and other users are POSIX's";
+#else
+  if (!AlsRoot() ||
+      std::system("command -v runuser > /dev/null && command -v flock > /dev/null") != 0) {
+    GTEST_SKIP() << "needs root, runuser and flock: another user holds the folder";
+  }
+  TijdelijkeMap map;
+  fs::permissions(map.Pad(), fs::perms::all);
+  Bron(map.Pad(), Route());
+  // Held for 20 seconds at most, far longer than the run takes; in a session of its own, so that
+  // it ends whole.
+  ASSERT_EQ(Skript(map.Pad(),
+                   "setsid runuser -u nobody -- flock . sleep 20 > /dev/null 2>&1 & "
+                   "echo $! > houder; "
+                   "until ! flock -n . true; do sleep 0.01; done"),
+            0);
+  const Afloop afloop = Draai(map.Pad(), {"r.gpx", "out.gpx"});
+  const bool vastgehouden = Skript(map.Pad(), "! flock -n . true") == 0;
+  Skript(map.Pad(), "kill -- -$(cat houder); true");
+  EXPECT_EQ(afloop.code, 0) << afloop.fout;
+  EXPECT_TRUE(vastgehouden) << "the run ended while the other user still held the folder";
+  EXPECT_TRUE(fs::exists(map / "out.gpx"));
+#endif
+}
+
+// A settings file that is not the user's own (another user's, or one anyone may write, as in a
+// shared folder) is not obeyed: the defaults hold and one line says why. A text for new names
+// that names a folder is not used either: from the settings file of another user in a shared
+// folder, "/../../home/a/x" once wrote over a file of the user's.
+TEST(NietsVerlorenInstellingen, SettingsThatAreNotTheUsersOwnAreNotObeyed) {
+  struct Geval {
+    const char* naam;
+    std::string ini;
+    std::function<void(const fs::path&)> maak;
+    const char* regel;  // the line that says why; nullptr when the file is obeyed
+    bool root = false;
+  };
+  const std::string ini = "[MAIN]\nDefaultNewName=Eigen.gpx\nLanguage=NL\n";
+  const std::vector<Geval> gevallen = {
+      {"OwnFile", ini, [](const fs::path&) {}, nullptr},
+      {"FolderInTheNewName", "[MAIN]\nDefaultNewName=/../buiten.gpx\nLanguage=NL\n",
+       [](const fs::path&) {}, "DefaultNewName in Rivamo.INI noemt een map en geldt niet"},
+#ifndef _WIN32
+      {"WritableByAnyone", ini, [](const fs::path& p) { fs::permissions(p, fs::perms::all); },
+       "Rivamo.INI is niet van u of iedereen mag erin schrijven; de standaardinstellingen gelden"},
+      {"AnotherUsersFile", ini,
+       [](const fs::path& p) { ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0); },
+       "Rivamo.INI is niet van u of iedereen mag erin schrijven; de standaardinstellingen gelden",
+       true},
+#endif
+  };
+  for (const Geval& geval : gevallen) {
+#ifndef _WIN32
+    if (geval.root && !AlsRoot()) {
+      continue;  // only root can give a file to another user
+    }
+#endif
+    TijdelijkeMap map;
+    fs::create_directories(map / "sub" / "r ");  // "sub/r /../x" is "sub/x"
+    Bron(map / "sub", Route());
+    SchrijfBestand(map / "Rivamo.INI", geval.ini);
+    fs::permissions(map / "Rivamo.INI", fs::perms::owner_read | fs::perms::owner_write);
+    geval.maak(map / "Rivamo.INI");
+    const Afloop afloop = Draai(map.Pad(), {"sub/r.gpx"});
+    EXPECT_EQ(afloop.code, 0) << geval.naam << ": " << afloop.fout;
+    const bool gevolgd = geval.regel == nullptr;
+    EXPECT_EQ(fs::exists(map / "sub" / "r Eigen.gpx"), gevolgd) << geval.naam;
+    EXPECT_EQ(fs::exists(map / "sub" / "r Rivamoged.gpx"), !gevolgd) << geval.naam;
+    EXPECT_FALSE(fs::exists(map / "sub" / "buiten.gpx")) << geval.naam;
+    if (!gevolgd) {
+      EXPECT_NE(afloop.fout.find(geval.regel), std::string::npos) << geval.naam << afloop.fout;
+    }
+  }
 }
 
 // A settings file that is no regular file is read as none and said so once; a huge one is read

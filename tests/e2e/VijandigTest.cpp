@@ -69,7 +69,7 @@ std::vector<Geval> Gevallen() {
       {"FourLines", "r.gpx", Regels(4), {"r.gpx"}, 1, kMislukt, ""},
       // Five lines are enough to convert, but these are no XML: the new file would not be
       // well-formed, so it is not made.
-      {"FiveLines", "r.gpx", Regels(5), {"r.gpx"}, 1, "zou niet welgevormd zijn", ""},
+      {"FiveLines", "r.gpx", Regels(5), {"r.gpx"}, 1, "Regel 6, kolom 1: no element found", ""},
       {"NulBytesOnly", "r.gpx", std::string(5000, '\0'), {"r.gpx"}, 1, kMislukt, ""},
       {"FifoAsSource",
        "",

@@ -10,6 +10,7 @@
 #include "../support/Bestanden.h"
 #include "engine/stores/Bestandssysteem.h"
 #include "engine/stores/LineFile.h"
+#include "engine/stores/VeiligBestand.h"
 
 namespace rivamo::test {
 namespace {
@@ -105,19 +106,22 @@ TEST(NieuwBestand, ALinkInTheDestinationsPlaceIsReplacedNotFollowed) {
 // file of a run still writing.
 TEST(NieuwBestand, LeftoversOfAKilledRunGoFilesInUseStay) {
   TijdelijkeMap map;
-  SchrijfBestand(map / ".rivamo-killedrun1.tmp", "half");
-  SchrijfBestand(map / ".rivamo-stillbusy.tmp", "half");
-  // Open as a run that is still writing it has it.
-  const int bezig = OpenEigen(map.Pad(".rivamo-stillbusy.tmp"), true);
-  ASSERT_GE(bezig, 0);
-  HoudBezig(bezig);
+  const std::string folder = map.Pad().u8string();
+  std::string gedood;
+  // Closed as the end of a killed run closes it.
+  Sluit(MaakTijdelijk(folder, gedood));
+  std::string bezig;
+  // Still open, as a run that is writing it has it.
+  const int fd = MaakTijdelijk(folder, bezig);
+  ASSERT_GE(fd, 0);
   Opruimen opruimen;
   NieuwBestand bestand(opruimen);
   bestand.Begin(map.Pad("out.gpx"));
   XmlFout fout;
   EXPECT_EQ(Schrijf(bestand, {"<gpx/>"}, fout), NieuwBestand::Afloop::Geplaatst);
-  EXPECT_EQ(Namen(map.Pad()), (std::set<std::string>{".rivamo-stillbusy.tmp", "out.gpx"}));
-  Sluit(bezig);
+  EXPECT_EQ(Namen(map.Pad()),
+            (std::set<std::string>{fs::u8path(bezig).filename().u8string(), "out.gpx"}));
+  Sluit(fd);
 }
 
 // A file given up (a failed or cancelled run) is removed; the previous one stays.

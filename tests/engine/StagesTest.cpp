@@ -494,21 +494,22 @@ TEST_F(Run, CancelledReaderOrWriterPutsNoFileInPlace) {
     EXPECT_EQ(platform.berichten[0].Tekst,
               "De conversie is geannuleerd; het nieuwe bestand is niet geschreven:|" + glo.Export);
     EXPECT_EQ(LeesBestand(glo.Export), "older");
-    // The work file stays until the program ends; no other file is left.
-    EXPECT_EQ(Namen(map.Pad()), (std::set<std::string>{"Rivamo.tmp", "new.gpx", "route.gpx"}));
+    // No work file or other file is left.
+    EXPECT_EQ(Namen(map.Pad()), (std::set<std::string>{"new.gpx", "route.gpx"}));
   }
 }
 
 // Row numbers are 32 bits wide: a file of more lines is refused, not cut. The limit is lowered
 // here, as no test can write four thousand million lines.
-// The main window may stay open for long: its runs leave no work file behind; the command line's
-// goes when the program ends.
+// The main window may stay open for long: its runs leave no work file behind. Nor does the
+// command line's, which removes it while the run still holds the folder, so that an interruption
+// right after the run still finds it listed.
 TEST_F(Run, TheWindowFormLeavesNoWorkFile) {
   for (const Vorm vorm : {Vorm::Venster, Vorm::Opdrachtregel}) {
     Bron(XmlRegels(6));
     glo.Import = (map / "route.gpx").string();
     EXPECT_EQ(Converteren(glo, stores, platform, vorm), Uitkomst::Geconverteerd);
-    EXPECT_EQ(fs::exists(stores.WerkBestand), vorm == Vorm::Opdrachtregel);
+    EXPECT_FALSE(fs::exists(stores.WerkBestand));
   }
 }
 

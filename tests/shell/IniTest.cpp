@@ -95,6 +95,23 @@ TEST(Ini, CreatesFileAndSection) {
   EXPECT_TRUE(ini.Verwijder("MAIN", "Missing"));
 }
 
+// A private settings file stays private when it is rewritten.
+TEST(Ini, RewritingKeepsTheFilesMode) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no permission bits";
+#else
+  TijdelijkeMap map;
+  SchrijfBestand(map / "Rivamo.INI", "[MAIN]\r\nNoTracks=0\r\n");
+  ASSERT_EQ(::chmod((map / "Rivamo.INI").c_str(), 0600), 0);
+  Ini ini("Rivamo.INI", map.Pad());
+  ASSERT_TRUE(ini.Schrijf("MAIN", "NoTracks", "1"));
+  struct stat st {};
+  ASSERT_EQ(::stat((map / "Rivamo.INI").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(LeesBestand(map / "Rivamo.INI"), "[MAIN]\r\nNoTracks=1\r\n");
+#endif
+}
+
 TEST(Ini, UnwritableFolderIsReportedNotFatal) {
   Ini ini("Rivamo.INI", "/nonexistent-folder-for-rivamo");
   EXPECT_FALSE(ini.Schrijf("MAIN", "Language", "NL"));

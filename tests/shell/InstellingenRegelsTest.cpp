@@ -65,6 +65,11 @@ TEST(InstellingenRegels, WhatOkSavesOrRefuses) {
        ""},
       {"NoFolderIsTheLastFolder", "/uit", "Nieuw.gpx", "", "NL", "Nieuw.gpx", "/bron", false, ""},
       {"NoFolderBeforeNorAfter", "", "Nieuw.gpx", "", "NL", "Nieuw.gpx", "/bron", false, ""},
+      // A text that names a folder would put the new files anywhere.
+      {"AFolderInTheTextIsRefused", "/uit", "../Nieuw.gpx", "/uit", "NL", "", "/uit", true,
+       "FOUT|De tekst achter de naam mag geen map noemen: geen \"/\", \"\\\" of \"..\"."},
+      {"ASeparatorInTheTextIsRefused", "/uit", "sub/x.gpx", "/uit", "EN", "", "/uit", true,
+       "ERROR|The text behind the name may not name a folder: no \"/\", \"\\\" or \"..\"."},
       // The file is chosen anew even when the rest is refused.
       {"RefusedWithAnotherFolder", "/uit", "zonder", "", "NL", "", "/bron", false,
        "FOUT|Extensie onjuist. Gebruik \".gpx\" als extensie."},

@@ -86,6 +86,14 @@ TEST(Lijstconversie, EveryFileOfTheList) {
        {},
        "Aanmaken bestand (bestand 2 van 2)",
        "2 van 2 bestanden geconverteerd|@/uit"},
+      {"TwoEntriesOfOneNewNameAreNumberedNotMerged",
+       {"a/x.gpx", "a/x.gpx.v2.gpx", "a/x.GPX.v3.gpx"},
+       0,
+       "/ergens",
+       {"a/x Rivamoged.gpx", "a/x Rivamoged_1.gpx", "a/x Rivamoged_2.gpx"},
+       {},
+       "Aanmaken bestand (bestand 3 van 3)",
+       "3 van 3 bestanden geconverteerd|@/a"},
       {"AFileGoneSinceItWasChosenDoesNotStopTheOthers",
        {"~a/weg.gpx", "b/y.gpx"},
        0,
@@ -142,7 +150,7 @@ TEST(Lijstconversie, EveryFileOfTheList) {
     std::set<std::string> nieuw;
     for (const auto& e : std::filesystem::recursive_directory_iterator(map.Pad())) {
       const std::string pad = std::filesystem::relative(e.path(), map.Pad()).generic_string();
-      if (pad.find(" Rivamoged.gpx") != std::string::npos) {
+      if (pad.find(" Rivamoged") != std::string::npos) {
         nieuw.insert(pad);
         EXPECT_FALSE(LeesBestand(e.path()).empty()) << pad;
       }

@@ -1,9 +1,5 @@
 #include "engine/stores/Bestandssysteem.h"
 
-#include <algorithm>
-#include <cerrno>
-
-#ifdef _WIN32
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
@@ -13,17 +9,12 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
-#else
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
+#include <algorithm>
+#include <cerrno>
+
+// The file layer on Windows.
 namespace rivamo {
-
-#ifdef _WIN32
 
 namespace {
 
@@ -184,6 +175,10 @@ Soort SoortVan(const std::string& pad) {
   return soort;
 }
 
+bool DoorDescriptor(const std::string& /*pad*/) {
+  return false;  // Windows has no links to a process's open files
+}
+
 Stempel StempelVan(const std::string& pad) {
   const HANDLE h = OpenOmTeBekijken(pad);
   if (h == INVALID_HANDLE_VALUE) {
@@ -266,6 +261,16 @@ std::FILE* OpenVoorLezen(const std::string& pad) {
   return bestand;
 }
 
+int OpenLezen(const std::string& pad) {
+  return AlsDescriptor(::CreateFileW(NaarUtf16(pad).c_str(), GENERIC_READ, kDelen, nullptr,
+                                     OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr),
+                       _O_RDONLY);
+}
+
+bool VanAnderen(int /*fd*/) {
+  return false;
+}
+
 int Sluit(int fd) {
   return ::_close(fd) == 0 ? 0 : (errno != 0 ? errno : EIO);
 }
@@ -345,8 +350,47 @@ bool GrootteVan(int fd, std::uint64_t& grootte) {
   return true;
 }
 
+int Synchroniseer(int fd) {
+  return ::FlushFileBuffers(HandleVan(fd)) ? 0 : Mislukt();
+}
+
+void SynchroniseerMap(const std::string& /*map*/) {}
+
+int NeemOver(const std::string& oud, int fd) {
+  const DWORD kenmerken = ::GetFileAttributesW(NaarUtf16(oud).c_str());
+  if (kenmerken == INVALID_FILE_ATTRIBUTES ||
+      (kenmerken & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
+    return 0;
+  }
+  // A read-only file is refused before it is replaced; hidden and system stay as they were, where
+  // the file system keeps them.
+  const DWORD houden = kenmerken & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+  FILE_BASIC_INFO info{};
+  if (houden != 0 &&
+      ::GetFileInformationByHandleEx(HandleVan(fd), FileBasicInfo, &info, sizeof info)) {
+    info.FileAttributes = (info.FileAttributes & ~FILE_ATTRIBUTE_NORMAL) | houden;
+    ::SetFileInformationByHandle(HandleVan(fd), FileBasicInfo, &info, sizeof info);
+  }
+  return 0;
+}
+
+std::uint64_t AantalNamen(const std::string& pad) {
+  const HANDLE h =
+      ::CreateFileW(NaarUtf16(pad).c_str(), FILE_READ_ATTRIBUTES, kDelen, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    return 0;
+  }
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool gelukt = ::GetFileInformationByHandle(h, &info) != 0;
+  ::CloseHandle(h);
+  return gelukt ? info.nNumberOfLinks : 1;
+}
+
 int Hernoem(const std::string& van, const std::string& naar) {
-  return ::MoveFileExW(NaarUtf16(van).c_str(), NaarUtf16(naar).c_str(), MOVEFILE_REPLACE_EXISTING)
+  // Returns once the rename is on the disk, as a folder sync would.
+  return ::MoveFileExW(NaarUtf16(van).c_str(), NaarUtf16(naar).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
              ? 0
              : Mislukt();
 }
@@ -386,7 +430,11 @@ void VoorElkeNaam(const std::string& map, const std::function<void(const std::st
   ::FindClose(zoek);
 }
 
-void HoudBezig(int /*fd*/) {}
+int MaakBezig(const std::string& pad) {
+  return MaakExclusief(pad, 0666);
+}
+
+void HaalMerkWeg(int /*fd*/) {}
 
 void VerwijderAchtergelaten(const std::string& pad) {
   // Opened without sharing, which fails while any run still has it open.
@@ -407,7 +455,7 @@ std::uint64_t ProcesNummer() {
   return ::GetCurrentProcessId();
 }
 
-MapGrendel::MapGrendel(const std::string& map) {
+MapGrendel::MapGrendel(const std::string& map, const Wachten& wachten) {
   const std::wstring naam = NaarUtf16(map);
   const DWORD lengte = ::GetFullPathNameW(naam.c_str(), 0, nullptr, nullptr);
   if (lengte == 0) {
@@ -441,7 +489,15 @@ MapGrendel::MapGrendel(const std::string& map) {
     return;
   }
   // An abandoned mutex is held all the same: its run was killed.
-  const DWORD wacht = ::WaitForSingleObject(mutex, INFINITE);
+  DWORD wacht = ::WaitForSingleObject(mutex, 0);
+  if (wacht == WAIT_TIMEOUT) {
+    const auto wachtOp = [&] { wacht = ::WaitForSingleObject(mutex, INFINITE); };
+    if (wachten) {
+      wachten(wachtOp);
+    } else {
+      wachtOp();
+    }
+  }
   if (wacht != WAIT_OBJECT_0 && wacht != WAIT_ABANDONED) {
     ::CloseHandle(mutex);
     return;
@@ -456,205 +512,5 @@ MapGrendel::~MapGrendel() {
     ::CloseHandle(mutex);
   }
 }
-
-#else  // Linux
-
-namespace {
-
-bool IsEigen(const struct stat& st) {
-  return S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
-}
-
-}  // namespace
-
-std::filesystem::path PadVan(const std::string& naam) {
-  return std::filesystem::path(naam);
-}
-
-Soort SoortVan(const std::string& pad) {
-  struct stat st {};
-  if (::stat(pad.c_str(), &st) != 0) {
-    return Soort::Geen;
-  }
-  if (S_ISREG(st.st_mode)) {
-    return Soort::Bestand;
-  }
-  if (S_ISDIR(st.st_mode)) {
-    return Soort::Map;
-  }
-  return S_ISCHR(st.st_mode) ? Soort::Apparaat : Soort::Anders;
-}
-
-Stempel StempelVan(const std::string& pad) {
-  struct stat st {};
-  if (::stat(pad.c_str(), &st) != 0) {
-    return {};
-  }
-  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-          static_cast<std::uint64_t>(st.st_size),
-          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
-}
-
-int MaakExclusief(const std::string& pad, unsigned modus) {
-  return ::open(pad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                static_cast<mode_t>(modus));
-}
-
-int OpenEigen(const std::string& pad, bool schrijven) {
-  struct stat st {};
-  if (::lstat(pad.c_str(), &st) != 0) {
-    return -1;
-  }
-  if (!IsEigen(st)) {
-    errno = EEXIST;  // a link, or what another user put there
-    return -1;
-  }
-  const int fd =
-      ::open(pad.c_str(), (schrijven ? O_RDWR : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    return -1;
-  }
-  // Checked again on what was opened: the name may have been replaced in between.
-  if (::fstat(fd, &st) != 0 || !IsEigen(st)) {
-    ::close(fd);
-    errno = EEXIST;
-    return -1;
-  }
-  // Reads of a regular file never wait; the flag only kept a FIFO from blocking the open.
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return fd;
-}
-
-int OpenVoorSchrijven(const std::string& pad) {
-  return ::open(pad.c_str(), O_WRONLY | O_CLOEXEC);
-}
-
-std::FILE* OpenVoorLezen(const std::string& pad) {
-  return std::fopen(pad.c_str(), "rb");
-}
-
-int Sluit(int fd) {
-  return ::close(fd) == 0 ? 0 : (errno != 0 ? errno : EIO);
-}
-
-int TweedeLezer(int fd) {
-  return fd;
-}
-
-void LaatLezerGaan(int /*lezer*/, int /*fd*/) {}
-
-std::int64_t LeesOp(int fd, void* data, std::size_t lengte, std::uint64_t positie) {
-  ssize_t n = 0;
-  do {
-    n = ::pread(fd, data, lengte, static_cast<off_t>(positie));
-  } while (n < 0 && errno == EINTR);
-  return n;
-}
-
-int SchrijfAlles(int fd, const char* data, std::size_t lengte, std::uint64_t positie) {
-  while (lengte > 0) {
-    const ssize_t n = ::pwrite(fd, data, lengte, static_cast<off_t>(positie));
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n <= 0) {
-      return n < 0 ? errno : EIO;
-    }
-    data += n;
-    lengte -= static_cast<std::size_t>(n);
-    positie += static_cast<std::uint64_t>(n);
-  }
-  return 0;
-}
-
-int SchrijfAlles(int fd, const char* data, std::size_t over) {
-  while (over > 0) {
-    const ssize_t n = ::write(fd, data, over);
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n <= 0) {
-      return n < 0 && errno != 0 ? errno : EIO;
-    }
-    data += n;
-    over -= static_cast<std::size_t>(n);
-  }
-  return 0;
-}
-
-bool GrootteVan(int fd, std::uint64_t& grootte) {
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    return false;
-  }
-  grootte = static_cast<std::uint64_t>(st.st_size);
-  return true;
-}
-
-int Hernoem(const std::string& van, const std::string& naar) {
-  return std::rename(van.c_str(), naar.c_str()) == 0 ? 0 : errno;
-}
-
-int Verwijder(const std::string& pad) {
-  return ::unlink(pad.c_str()) == 0 ? 0 : errno;
-}
-
-bool VerwijderEigen(const std::string& pad) {
-  struct stat st {};
-  if (::lstat(pad.c_str(), &st) != 0) {
-    return errno == ENOENT;
-  }
-  return IsEigen(st) && (::unlink(pad.c_str()) == 0 || errno == ENOENT);
-}
-
-void VoorElkeNaam(const std::string& map, const std::function<void(const std::string&)>& doe) {
-  DIR* d = ::opendir(map.c_str());
-  if (d == nullptr) {
-    return;
-  }
-  while (const dirent* e = ::readdir(d)) {
-    doe(e->d_name);
-  }
-  ::closedir(d);
-}
-
-void HoudBezig(int fd) {
-  ::flock(fd, LOCK_EX | LOCK_NB);
-}
-
-void VerwijderAchtergelaten(const std::string& pad) {
-  const int fd = ::open(pad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    return;
-  }
-  // A file still being written is locked by its run.
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && IsEigen(st) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-    ::unlink(pad.c_str());
-  }
-  ::close(fd);
-}
-
-std::uint64_t ProcesNummer() {
-  return static_cast<std::uint64_t>(::getpid());
-}
-
-MapGrendel::MapGrendel(const std::string& map) {
-  // The folder itself is locked: no lock file is left behind in the user's folder.
-  const int fd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-    }
-    houder_ = fd;
-  }
-}
-
-MapGrendel::~MapGrendel() {
-  if (houder_ >= 0) {
-    ::close(static_cast<int>(houder_));  // lets go of the lock
-  }
-}
-
-#endif
 
 }  // namespace rivamo
