@@ -308,6 +308,8 @@ test-windows: windows $(WINDOWS_DEPS)/prefix/lib/libgtest.a
 	@$(MAKE) --no-print-directory install-packages WANTED="$(WINDOWS_TEST_PACKAGES)"
 	$(WINDOWS_CONFIGUREER) -DRIVAMO_TESTS=ON
 	cmake --build $(WINDOWS_BUILD) -j2 --target $(addsuffix _test,$(WINDOWS_TESTS))
+	@# The smoke test compares with the bytes of the Linux program.
+	cmake --build $(BUILD) -j2 --target rivamo
 	@mkdir -p $(WINDOWS_BUILD)/wineprefix
 	@# A server still up from an interrupted run is used as it is.
 	-$(WINDOWS_WINE) wineserver -p

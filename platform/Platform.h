@@ -67,7 +67,10 @@ class Platform {
   // when no name can be asked for.
   virtual std::string GeefNaam(const std::string& taal) = 0;
   // Opens the main window and returns when it has closed; false when this platform has none.
-  virtual bool ToonHoofdScherm(Glo& /*glo*/, Stores& /*stores*/) { return false; }
+  // `teOpenen`: a file the window takes as one chosen in its file dialog ("Open with"), or empty.
+  virtual bool ToonHoofdScherm(Glo& /*glo*/, Stores& /*stores*/, const std::string& /*teOpenen*/) {
+    return false;
+  }
   // The file dialog choosing one file: its full path, empty when cancelled.
   virtual std::string KiesBestand(const BestandsDialoog& /*dialoog*/) { return {}; }
   // The file dialog choosing several files: their full paths, none when cancelled.

@@ -19,9 +19,7 @@ namespace {
 // is the file "Open with" hands over, whole.
 int Verdeel(Glo& glo, Stores& stores, Platform& platform, const std::string& teOpenen) {
   if (glo.Parameter1.empty() || IsOpenen(glo.Parameter1)) {
-    // The main window takes a file it finds chosen as one chosen in its file dialog.
-    glo.Import = teOpenen;
-    if (platform.ToonHoofdScherm(glo, stores)) {
+    if (platform.ToonHoofdScherm(glo, stores, teOpenen)) {
       return kGeconverteerd;
     }
     platform.ToonOpties(glo.Taal);

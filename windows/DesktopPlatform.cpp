@@ -108,8 +108,11 @@ std::string DesktopPlatform::GeefNaam(const std::string& taal) {
   return venster.Naam();
 }
 
-bool DesktopPlatform::ToonHoofdScherm(Glo& glo, Stores& stores) {
+bool DesktopPlatform::ToonHoofdScherm(Glo& glo, Stores& stores, const std::string& teOpenen) {
   HoofdScherm venster(glo, stores, *this, Ini());
+  if (!teOpenen.empty()) {
+    venster.NeemStraks({teOpenen});
+  }
   venster.exec();
   if (venster.Fout()) {
     std::rethrow_exception(venster.Fout());

@@ -23,7 +23,7 @@ class DesktopPlatform : public Platform {
   void ToonOpties(const std::string& taal) override;
   std::string KiesTaal() override;
   std::string GeefNaam(const std::string& taal) override;
-  bool ToonHoofdScherm(Glo& glo, Stores& stores) override;
+  bool ToonHoofdScherm(Glo& glo, Stores& stores, const std::string& teOpenen) override;
   std::string KiesBestand(const BestandsDialoog& dialoog) override;
   std::vector<std::string> KiesBestanden(const BestandsDialoog& dialoog) override;
   std::string KiesMap(const std::string& tekst, const std::string& startMap) override;

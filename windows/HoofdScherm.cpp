@@ -18,7 +18,6 @@
 #include <QUrl>
 #include <memory>
 #include <optional>
-#include <utility>
 
 #include "engine/Tekst.h"
 #include "engine/run/Converteren.h"
@@ -114,11 +113,6 @@ HoofdScherm::HoofdScherm(Glo& glo, Stores& stores, Platform& platform, Ini ini, 
   VerbindKnoppen(knoppen);
   // The first thing to do: choose a file, with Space or Enter at once.
   (glo_.AantalBestanden == 2 ? knoppen.toevoegen : lookup_)->setFocus();
-  // A file handed over ("Open with") is taken as a chosen one, once the window is there to ask
-  // over.
-  if (!ZonderBlanks(glo_.Import).empty()) {
-    NeemStraks({std::exchange(glo_.Import, std::string())});
-  }
 }
 
 // The sheet of two pages: one file, and a list of files. Positions are the window's; a page

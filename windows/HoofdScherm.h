@@ -41,6 +41,10 @@ class HoofdScherm : public QDialog {
   // itself then, and the caller throws it again.
   std::exception_ptr Fout() const { return fout_; }
 
+  // Takes files as the page in view takes them from its file dialog, once the events in hand are
+  // done (a drop, or the file "Open with" hands over): their questions come over the window.
+  void NeemStraks(std::vector<std::string> paden);
+
   // Says in the strip below the controls what became of the files of a run (`lijst`: a list
   // run), in the window's language, now and after a change of language.
   void ToonUitkomst(std::vector<Gedaan> run, bool lijst);
@@ -90,8 +94,6 @@ class HoofdScherm : public QDialog {
   void Toevoegen();
   // The "add files" steps after its dialog, for each path chosen.
   void NeemBestanden(std::vector<std::string> paden);
-  // Takes files as the page in view takes them, once the events in hand are done.
-  void NeemStraks(std::vector<std::string> paden);
   void VoegToe(const std::string& pad);
   void Verwijderen();
   void AllesVerwijderen();

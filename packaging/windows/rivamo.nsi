@@ -18,6 +18,8 @@
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
+; One dictionary over both programs, which are nearly the same bytes.
+SetCompressorDictSize 64
 RequestExecutionLevel admin
 ManifestSupportedOS Win10
 

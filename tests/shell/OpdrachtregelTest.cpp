@@ -112,8 +112,8 @@ TEST(Naamgeving, CommandLineDefaultName) {
 // (beyond the width of a command-line word), and nothing is converted at once.
 TEST(Woorden, OpenWithOpensTheMainWindowWithTheFileChosen) {
   struct Bureaublad : TestPlatform {
-    bool ToonHoofdScherm(Glo& glo, Stores& /*stores*/) override {
-      gekozen.push_back(glo.Import);
+    bool ToonHoofdScherm(Glo& /*glo*/, Stores& /*stores*/, const std::string& teOpenen) override {
+      gekozen.push_back(teOpenen);
       return true;
     }
     std::vector<std::string> gekozen;

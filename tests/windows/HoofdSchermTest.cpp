@@ -516,8 +516,8 @@ TEST_P(HoofdSchermSlepen, DroppedFilesAreTakenAsIfChosenInTheDialog) {
 // so its questions come over the window.
 TEST_F(HoofdSchermTest, AFileHandedOverIsTakenAsIfChosen) {
   const std::string route = Voorbeeld(map, "route.gpx");
-  glo.Import = route;
   auto venster = Open();
+  venster->NeemStraks({route});
   QCoreApplication::sendPostedEvents();
   EXPECT_EQ(Tekst(venster.get(), "?GLO:IMPORT"), route);
   EXPECT_EQ(Uitvoer(*venster), map.Pad("route Rivamoged.gpx"));
