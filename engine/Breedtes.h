@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 // Every fixed width and default of the program's values, named after what they bound. A text is
 // cut to its width where it is read or shown; nothing is padded in memory.
@@ -35,6 +36,9 @@ inline constexpr std::size_t kOrgRouteWaardeBreedte = 4;
 // The deepest an element of a GPX file may lie: GPX needs a dozen levels, and a deeper file would
 // only cost memory and, laid out anew, a line of indentation per level (libxml2 stops at 256 too).
 inline constexpr std::size_t kDiepsteNesting = 256;
+// The longest piece of XML (a tag, a name) expat may hold unfinished: it holds such a piece whole,
+// so an endless one would fill the memory.
+inline constexpr std::uint64_t kLangsteXmlStuk = std::uint64_t{1} << 20;
 // The most of a settings value that is read.
 inline constexpr std::size_t kInstellingBreedte = 1023;
 

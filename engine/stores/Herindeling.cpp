@@ -25,7 +25,6 @@ namespace rivamo {
 namespace {
 
 constexpr std::size_t kLeesBlok = std::size_t{256} << 10;
-constexpr std::uint64_t kLangsteStuk = std::uint64_t{1} << 20;
 constexpr std::size_t kSchrijfBuffer = std::size_t{256} << 10;
 
 // Expat hands out a name in a namespace as the namespace, this character and the local name. A
@@ -584,8 +583,8 @@ bool Herindeling::Volgende() {
   const std::uint64_t achter = static_cast<Plaats>(
       static_cast<Plaats>(s->positie) - static_cast<Plaats>(XML_GetCurrentByteIndex(s->parser)));
   const char* reden = nullptr;
-  if (achter > kLangsteStuk) {
-    reden = "a tag or name longer than 1 MiB";
+  if (achter > kLangsteXmlStuk) {
+    reden = kTeLangStuk;
   } else if (s->tekst.size() > kRijBreedte) {
     reden = "a text longer than 65535 bytes";
   }

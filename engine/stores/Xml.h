@@ -18,6 +18,9 @@ struct XmlFout {
 // The parser's place and reason after it failed.
 XmlFout FoutVan(XML_Parser parser);
 
+// The reason when the parser holds more than kLangsteXmlStuk unfinished.
+inline constexpr const char* kTeLangStuk = "a tag or name longer than 1 MiB";
+
 // Stops the parser from a handler: the place is where it is now, the reason the program's own.
 XmlFout Afbreken(XML_Parser parser, const char* reden);
 

@@ -237,6 +237,12 @@ void XmlControle::Controleer() {
     if (!utf16.Controleer(gelezenBlok, lengte, fout_) || (laatste && !utf16.Einde(fout_))) {
       break;
     }
+    if (static_cast<std::int64_t>(gelezen) - XML_GetCurrentByteIndex(parser_) >
+        static_cast<std::int64_t>(kLangsteXmlStuk)) {
+      fout_ = FoutVan(parser_);
+      fout_.Reden = kTeLangStuk;
+      break;
+    }
     if (laatste) {
       goed_ = true;
       break;
