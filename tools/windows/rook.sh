@@ -58,6 +58,18 @@ toetsen() {
   done
   fout "no window \"$titel\" to type in"
 }
+# With a file chosen and the focus on the file button: Tab past the two check boxes to Start,
+# wait up to 30 s for the new file $1, and close the main window with Alt+F4.
+converteer() {
+  toetsen 'TAVO Killer' Tab Tab Tab space
+  i=0
+  while [ ! -e "$1" ] && [ $i -lt 150 ]; do
+    i=$((i + 1))
+    sleep 0.2
+  done
+  sleep 2
+  toetsen 'TAVO Killer' alt+F4
+}
 # Waits up to 60 s for process $1 and returns its exit status.
 wacht() {
   i=0
@@ -100,14 +112,7 @@ toetsen 'Selecteer GPX bestand voor import'
 xdotool type --delay 20 "$(winepath -w "$map/een/route.gpx")"
 xdotool key Return
 sleep 2
-toetsen 'TAVO Killer' Tab Tab Tab space # the two check boxes, then Start
-i=0
-while [ ! -e 'route Rivamoged.gpx' ] && [ $i -lt 150 ]; do
-  i=$((i + 1))
-  sleep 0.2
-done
-sleep 2
-toetsen 'TAVO Killer' alt+F4
+converteer 'route Rivamoged.gpx'
 status=0
 wacht $programma || status=$?
 [ $status -eq 0 ] || fout "the main window ended with $status"
@@ -145,6 +150,12 @@ toetsen Setup Return
 sleep 1
 toetsen 'TAVO Killer' alt+F4
 wacht $programma || fout "the Start-menu entry's program ended with $?"
+# Wine's start may return before the program it started from a link has ended.
+i=0
+while [ ! -f "$documenten/Rivamo.INI" ] && [ $i -lt 100 ]; do
+  i=$((i + 1))
+  sleep 0.2
+done
 [ -f "$documenten/Rivamo.INI" ] || fout "no settings in Documents\\Rivamo"
 
 opdracht=$("$wine" reg query 'HKLM\Software\Classes\Rivamo.gpx\shell\open\command' /ve |
@@ -159,14 +170,7 @@ cp "$voorbeeld" "$map/drie/route.gpx"
 programma=$!
 [ -n "$(zoek 'TAVO Killer')" ] || fout "\"Open with\" opened no main window"
 sleep 2
-toetsen 'TAVO Killer' Tab Tab Tab space # the file is chosen: Start
-i=0
-while [ ! -e "$map/drie/route Rivamoged.gpx" ] && [ $i -lt 150 ]; do
-  i=$((i + 1))
-  sleep 0.2
-done
-sleep 2
-toetsen 'TAVO Killer' alt+F4
+converteer "$map/drie/route Rivamoged.gpx"
 wacht $programma || fout "\"Open with\" ended with $?"
 cmp "$map/drie/route Rivamoged.gpx" "$verwacht" || fout "\"Open with\" wrote another file"
 
