@@ -251,9 +251,12 @@ Uitkomst Schrijven(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
 }  // namespace
 
 bool ZelfdeBestand(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) {
+    return false;
+  }
   std::error_code fout;
-  if (a.empty() || b.empty() || std::filesystem::equivalent(PadVan(a), PadVan(b), fout)) {
-    return !a.empty() && !b.empty();
+  if (std::filesystem::equivalent(PadVan(a), PadVan(b), fout)) {
+    return true;
   }
   // Through a second mount of its folder (bindfs, a network share of a local disk) one file has
   // another device number, but keeps its number, size and time: taken for the same file, as a
