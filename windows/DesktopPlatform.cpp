@@ -122,8 +122,8 @@ bool DesktopPlatform::ToonHoofdScherm(Glo& glo, Stores& stores, const std::strin
 
 std::string DesktopPlatform::KiesBestand(const BestandsDialoog& dialoog) {
   const Onderliggend onder;
-  return StdTekst(QFileDialog::getOpenFileName(onder.Venster(), QTekst(dialoog.Titel),
-                                               QTekst(dialoog.StartMap), Filter(dialoog)));
+  return StdPad(QFileDialog::getOpenFileName(onder.Venster(), QTekst(dialoog.Titel),
+                                             QTekst(dialoog.StartMap), Filter(dialoog)));
 }
 
 std::vector<std::string> DesktopPlatform::KiesBestanden(const BestandsDialoog& dialoog) {
@@ -131,14 +131,14 @@ std::vector<std::string> DesktopPlatform::KiesBestanden(const BestandsDialoog& d
   std::vector<std::string> paden;
   for (const QString& pad : QFileDialog::getOpenFileNames(
            onder.Venster(), QTekst(dialoog.Titel), QTekst(dialoog.StartMap), Filter(dialoog))) {
-    paden.push_back(StdTekst(pad));
+    paden.push_back(StdPad(pad));
   }
   return paden;
 }
 
 std::string DesktopPlatform::KiesMap(const std::string& tekst, const std::string& startMap) {
   const Onderliggend onder;
-  return StdTekst(
+  return StdPad(
       QFileDialog::getExistingDirectory(onder.Venster(), QTekst(tekst), QTekst(startMap)));
 }
 

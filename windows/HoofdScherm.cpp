@@ -75,7 +75,7 @@ std::vector<std::string> GpxBestanden(const QMimeData* data) {
   for (const QUrl& url : data->urls()) {
     const QString pad = url.toLocalFile();  // empty for a remote address
     if (pad.endsWith(".gpx", Qt::CaseInsensitive) && !QFileInfo(pad).isDir()) {
-      paden.push_back(StdTekst(pad));
+      paden.push_back(StdPad(pad));
     }
   }
   return paden;

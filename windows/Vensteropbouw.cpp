@@ -1,6 +1,7 @@
 #include "windows/Vensteropbouw.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -109,6 +110,10 @@ QString QTekst(const std::string& tekst) {
 
 std::string StdTekst(const QString& tekst) {
   return tekst.toStdString();
+}
+
+std::string StdPad(const QString& pad) {
+  return StdTekst(QDir::toNativeSeparators(pad));
 }
 
 }  // namespace rivamo

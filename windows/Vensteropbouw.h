@@ -81,5 +81,8 @@ void KleurAchtergrond(QWidget* w, const QColor& kleur);
 
 QString QTekst(const std::string& tekst);
 std::string StdTekst(const QString& tekst);
+// A path from Qt (a dialog, a dropped file), written as the platform writes paths: Qt gives "/"
+// on Windows too, where the program's paths part at "\".
+std::string StdPad(const QString& pad);
 
 }  // namespace rivamo

@@ -331,6 +331,20 @@ TEST_F(HoofdSchermTest, TabGoesRoundEveryControlOfThePage) {
   EXPECT_EQ(geopend, "Over...");
 }
 
+// `getoond` is `verwacht`, or `verwacht` with a piece of its middle left out ("…") where the
+// strip is too narrow for it (the test's folder is longer on some systems).
+bool ZelfdeOfIngekort(const std::string& getoond, const std::string& verwacht) {
+  const std::string weg = "\u2026";
+  const std::size_t plek = getoond.find(weg);
+  if (plek == std::string::npos) {
+    return getoond == verwacht;
+  }
+  const std::string na = getoond.substr(plek + weg.size());
+  return verwacht.size() > getoond.size() - weg.size() &&
+         verwacht.compare(0, plek, getoond, 0, plek) == 0 &&
+         verwacht.compare(verwacht.size() - na.size(), na.size(), na) == 0;
+}
+
 // After a run the window says what became of the files, the keyboard works where it was, and
 // the new file's folder opens with a click.
 TEST_F(HoofdSchermTest, SaysWhatTheRunDidAndOpensTheFolder) {
@@ -338,7 +352,7 @@ TEST_F(HoofdSchermTest, SaysWhatTheRunDidAndOpensTheFolder) {
     const char* naam;
     std::string taal;
     std::vector<std::string> bronnen;  // "weg": a file gone since it was chosen; two: a list
-    std::string tekst;                 // "@": the test's folder
+    std::string tekst;                 // "@": the test's folder, "@/": a name in it
     bool mapOpenen;
   };
   const std::vector<Geval> gevallen = {
@@ -374,9 +388,11 @@ TEST_F(HoofdSchermTest, SaysWhatTheRunDidAndOpensTheFolder) {
 
     std::string verwacht = geval.tekst;
     for (std::size_t plek; (plek = verwacht.find('@')) != std::string::npos;) {
-      verwacht.replace(plek, 1, bron.Pad().string());
+      const bool naam = verwacht.compare(plek, 2, "@/") == 0;
+      verwacht.replace(plek, naam ? 2 : 1, naam ? bron.Pad("") : bron.Pad().string());
     }
-    EXPECT_EQ(Tekst(venster.get(), "?UITKOMST:TEKST"), verwacht) << geval.naam;
+    EXPECT_TRUE(ZelfdeOfIngekort(Tekst(venster.get(), "?UITKOMST:TEKST"), verwacht))
+        << geval.naam << ": " << Tekst(venster.get(), "?UITKOMST:TEKST");
     EXPECT_EQ(QApplication::activeWindow(), venster.get()) << geval.naam;
     EXPECT_EQ(QApplication::focusWidget(), Kind(venster.get(), "?START")) << geval.naam;
     auto* mapOpenen = Kind<QPushButton>(venster.get(), "?MAPOPENEN");
@@ -447,7 +463,7 @@ class HoofdSchermSlepen : public HoofdSchermTest, public ::testing::WithParamInt
  protected:
   std::string MetMap(std::string tekst) const {
     if (const std::size_t plek = tekst.find('@'); plek != std::string::npos) {
-      tekst.replace(plek, 1, map.Pad().string() + "/");
+      tekst.replace(plek, 1, map.Pad(""));  // with the platform's separator
     }
     return tekst;
   }
@@ -548,10 +564,10 @@ INSTANTIATE_TEST_SUITE_P(
                           {}},
                       Val{"UpperCaseEnding",
                           1,
-                          {"ROUTE.GPX"},
+                          {"TOCHT.GPX"},  // no other file's name in any letter case
                           true,
-                          "@ROUTE.GPX",
-                          "@ROUTE Rivamoged.gpx",
+                          "@TOCHT.GPX",
+                          "@TOCHT Rivamoged.gpx",
                           {"a.gpx"},
                           {}},
                       Val{"FoldersAndRemoteFilesAreRefused",
