@@ -8,6 +8,11 @@
 
 namespace rivamo {
 
+namespace {
+// The disk is set to work on the new file a part of this size at a time.
+constexpr std::uint64_t kNaarSchijfStap = std::uint64_t{8} << 20;
+}  // namespace
+
 NieuwBestand::~NieuwBestand() {
   Verwijder();
 }
@@ -36,6 +41,7 @@ int NieuwBestand::Open() {
     return fd_;
   }
   lengte_ = 0;
+  naarSchijf_ = 0;
   if (SoortVan(doel_) == Soort::Apparaat) {
     fd_ = OpenVoorSchrijven(doel_);
     if (fd_ < 0) {
@@ -63,6 +69,12 @@ void NieuwBestand::Geschreven(std::size_t lengte) {
   lengte_ += lengte;
   if (!tijdelijk_.empty()) {
     controle_.Geschreven(lengte_);
+    // The disk writes what is done while the run goes on: the sync before the new file takes
+    // its place then waits for the last part only.
+    if (lengte_ - naarSchijf_ >= kNaarSchijfStap) {
+      BeginNaarSchijf(fd_, naarSchijf_, lengte_ - naarSchijf_);
+      naarSchijf_ = lengte_;
+    }
   }
 }
 

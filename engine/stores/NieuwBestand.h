@@ -48,6 +48,7 @@ class NieuwBestand {
   std::string tijdelijk_;  // empty when the destination is written directly
   int fd_ = -1;
   std::uint64_t lengte_ = 0;
+  std::uint64_t naarSchijf_ = 0;  // the disk was set to work on the bytes before this
   std::string declaraties_;
   XmlControle controle_;
 };
