@@ -302,6 +302,7 @@ Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
     ~NieuwOpruimen() { bestand.Verwijder(); }
   } nieuwOpruimen{stores.nieuwBestand};
   stores.nieuwBestand.Begin(glo.Export);
+  stores.nieuwBestand.Verwacht(StempelVan(glo.Import).grootte);
   if (vorm == Vorm::Venster) {
     const std::string map(
         ZonderBlanks(glo.AfwijkendeDir != 0 ? glo.LocatieNieuwBestand : glo.LaatsteMap));
