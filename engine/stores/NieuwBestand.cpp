@@ -1,5 +1,6 @@
 #include "engine/stores/NieuwBestand.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "engine/Tekst.h"
