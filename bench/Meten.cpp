@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// rivamo_meten: times the console conversion of generated route files against `cat file > copy`
-// and a gpsbabel GPX round trip of the same file, measured in the same run, and checks the
+// rivamo_meten: times the console conversion of generated route files against `cat file > copy`,
+// a sed pass over the lines, the sync of as many bytes (dd conv=fsync) and a gpsbabel GPX round
+// trip of the same file, measured in the same run, and checks the
 // targets on the largest file. The desktop form (its progress windows on Qt's offscreen
 // platform) is timed once per file beside the console form. The one-line file (the CR LF file's
 // content without line ends or indentation, as phone and web apps write it) is timed in the
@@ -383,6 +384,7 @@ int main(int argc, char** argv) {
     std::string melding;
     double spreiding;
     double basis, basisSpreiding;  // 0 without a baseline
+    double sed, sync;              // 0 for the one-line file and the table
   };
   std::vector<Uitkomst> uitkomsten;
   const long long drukBegin = CpuDruk();
@@ -419,12 +421,32 @@ int main(int argc, char** argv) {
       Draai({"cat", bron}, "", kopie);  // warms the page cache
       Reeks cat;
       Reeks gps;
+      // Against the planner-layout files: sed's pass over the lines, and what syncing that many
+      // bytes to the disk costs (dd with conv=fsync, less dd without), which the conversion's
+      // own sync of the new file is not to exceed.
+      const bool metSed = !tabel && !eenRegel;
+      Reeks sed;
+      Reeks dd;
+      Reeks ddSync;
       std::vector<Reeks> conversies(aantalGevallen);
       std::vector<Reeks> basisConversies(aantalGevallen);
       for (int r = 0; r < runs; ++r) {
         ::unlink(kopie.c_str());
         cat.Voeg(Draai({"cat", bron}, "", kopie));
         ::unlink(kopie.c_str());
+        if (metSed) {
+          sed.Voeg(Draai({"sed", "s/<name>/<name>/", bron}, "", kopie));
+          ::unlink(kopie.c_str());
+          for (Reeks* reeks : {&dd, &ddSync}) {
+            std::vector<std::string> argv = {"dd", "if=" + bron, "of=" + kopie, "bs=1M",
+                                             "status=none"};
+            if (reeks == &ddSync) {
+              argv.push_back("conv=fsync");
+            }
+            reeks->Voeg(Draai(argv, ""));
+            ::unlink(kopie.c_str());
+          }
+        }
         for (std::size_t g = 0; g < aantalGevallen; ++g) {
           const Geval& geval = kGevallen[g];
           auto zet = [&](const std::string& programma, Reeks& reeks) {
@@ -466,7 +488,9 @@ int main(int argc, char** argv) {
         const double t = c.Tijd();
         uitkomsten.push_back({mb, indeling, geval.naam, geval.bureaublad, t, c.Piek(), cat.Tijd(),
                               metGps ? gps.Tijd() : 0, c.fout, c.melding, c.Spreiding(),
-                              metB ? b.Tijd() : 0, metB ? b.Spreiding() : 0});
+                              metB ? b.Tijd() : 0, metB ? b.Spreiding() : 0,
+                              metSed ? sed.Tijd() : 0,
+                              metSed ? std::max(0.0, ddSync.Tijd() - dd.Tijd()) : 0});
         const Uitkomst& u = uitkomsten.back();
         if (c.fout != 0) {
           // Said in the row itself: the program refused the file or broke down on it.
@@ -510,6 +534,10 @@ int main(int argc, char** argv) {
         }
         std::fflush(stdout);
       }
+      if (metSed) {
+        std::printf("%-24s same run: sed %.3f s, dd %.3f s, dd conv=fsync %.3f s: sync %.3f s\n",
+                    naam.c_str(), sed.Tijd(), dd.Tijd(), ddSync.Tijd(), uitkomsten.back().sync);
+      }
     }
   }
 
@@ -547,6 +575,9 @@ int main(int argc, char** argv) {
     double ergsteBureaublad = 0;
     double ergsteBasis = 0;
     bool basisBinnenRuis = true;
+    // With tracks, the conversion less the sync of the new file.
+    double ergsteSed = 0;
+    double ergsteBasisZonderSync = 0;
     for (const Uitkomst& u : uitkomsten) {
       if (u.mb != groot || u.indeling == Indeling::EenRegel) {
         continue;
@@ -569,6 +600,13 @@ int main(int argc, char** argv) {
         if (k.mb == klein && k.indeling == u.indeling && std::strcmp(k.geval, u.geval) == 0) {
           ergsteGroei = std::max(ergsteGroei, u.piek - k.piek);
         }
+      }
+      const bool metTracks = std::strncmp(u.geval, "tracks", 6) == 0;
+      if (metTracks && u.sed > 0) {
+        ergsteSed = std::max(ergsteSed, (u.tijd - u.sync) / u.sed);
+      }
+      if (metTracks && u.basis > 0) {
+        ergsteBasisZonderSync = std::max(ergsteBasisZonderSync, (u.tijd - u.sync) / u.basis);
       }
       if (u.basis > 0) {
         ergsteBasis = std::max(ergsteBasis, u.tijd / u.basis);
@@ -595,6 +633,14 @@ int main(int argc, char** argv) {
     if (ergsteBasis > 0) {
       regel("wall time / baseline (within the runs' spread)", basisBinnenRuis, "%6.2f",
             ergsteBasis);
+    }
+    if (ergsteSed > 0) {
+      regel("with tracks, wall time less sync / sed (at most 1)", ergsteSed <= 1, "%6.2f",
+            ergsteSed);
+    }
+    if (ergsteBasisZonderSync > 0) {
+      regel("with tracks, less sync / baseline (at most 1.25)", ergsteBasisZonderSync <= 1.25,
+            "%6.2f", ergsteBasisZonderSync);
     }
   }
 

@@ -169,27 +169,13 @@ bool HerindelEnLees(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, con
          !Gestopt(Filteren(glo, stores, platform), glo, platform, uitkomst);
 }
 
-// The line rules read any bytes: a source they read as it is must be well-formed, or a line it
-// lacks or holds too many goes unnoticed when the filter leaves that line out. The known
-// prefixes it uses without declaring them are declared in the new file.
-bool BronWelgevormd(const Glo& glo, Stores& stores, Platform& platform, Vorm vorm,
-                    XmlControle& bron) {
-  XmlFout fout;
-  if (!bron.Einde(fout)) {
-    MeldNietWelgevormd(glo, platform, vorm, fout, teksten::kNietWelgevormdBron);
-    return false;
-  }
-  stores.nieuwBestand.Declareer(bron.Declaraties());
-  return true;
-}
-
 // Reads the file, laid out anew when the stages ask for it, and filters it. False when the run
-// ends here; `uitkomst` then says how.
-bool LeesEnFilter(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, Uitkomst& uitkomst) {
+// ends here; `uitkomst` then says how. `bron` checks the source on the second core meanwhile (a
+// source that cannot be opened is reported by the stages); laying out anew stops it, as that
+// parses the source itself.
+bool LeesEnFilter(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, XmlControle& bron,
+                  Uitkomst& uitkomst) {
   const Stempel stempel = StempelVan(glo.Import);
-  // Checked on the second core while the stages read it; a source that cannot be opened is
-  // reported by the stages.
-  XmlControle bron;
   bron.StartBron(glo.Import);
   if (Gestopt(Stap1(glo, stores, platform), glo, platform, uitkomst)) {
     return false;
@@ -214,7 +200,7 @@ bool LeesEnFilter(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, Uitko
     }
   }
   if (glo.ConversieFout == 0) {
-    return glo.Herindeeld != 0 || BronWelgevormd(glo, stores, platform, vorm, bron);
+    return true;
   }
   MeldMislukt(glo, platform, vorm,
               lezen == Afloop::TeVeelRegels
@@ -223,14 +209,43 @@ bool LeesEnFilter(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, Uitko
   return false;
 }
 
-// Writes the new file and puts it in place when it is complete and well-formed.
-Uitkomst Schrijven(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
-  Uitkomst uitkomst = Uitkomst::Geconverteerd;
-  if (glo.BeideRoutes != 0 &&
-      Gestopt(ExportOrigineel(glo, stores, platform), glo, platform, uitkomst)) {
-    return uitkomst;
+// The writers, one after the other, into the new file. False when the run ends here.
+bool SchrijfNieuw(Glo& glo, Stores& stores, Platform& platform, Uitkomst& uitkomst) {
+  return !(glo.BeideRoutes != 0 &&
+           Gestopt(ExportOrigineel(glo, stores, platform), glo, platform, uitkomst)) &&
+         !Gestopt(ExportRivamo(glo, stores, platform), glo, platform, uitkomst);
+}
+
+// The line rules read any bytes: a source they read as it is must be well-formed, or a line it
+// lacks or holds too many goes unnoticed when the filter leaves that line out. Its check goes on
+// while the new file is written, which waits for it only here, before the new file takes its
+// place. The known prefixes the source uses without declaring them are declared in the new file:
+// in the rare source that has them, the new file, written without, is written once more.
+bool BronWelgevormd(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, XmlControle& bron,
+                    Uitkomst& uitkomst) {
+  if (glo.Herindeeld != 0) {
+    return true;  // laying out anew parsed the source itself
   }
-  if (Gestopt(ExportRivamo(glo, stores, platform), glo, platform, uitkomst)) {
+  XmlFout fout;
+  if (!bron.Einde(fout)) {
+    MeldNietWelgevormd(glo, platform, vorm, fout, teksten::kNietWelgevormdBron);
+    uitkomst = Uitkomst::Mislukt;
+    return false;
+  }
+  if (bron.Declaraties().empty()) {
+    return true;
+  }
+  stores.nieuwBestand.Begin(glo.Export);
+  stores.nieuwBestand.Declareer(bron.Declaraties());
+  return SchrijfNieuw(glo, stores, platform, uitkomst);
+}
+
+// Writes the new file and puts it in place when it is complete and well-formed, and the source
+// is well-formed too.
+Uitkomst Schrijven(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, XmlControle& bron) {
+  Uitkomst uitkomst = Uitkomst::Geconverteerd;
+  if (!SchrijfNieuw(glo, stores, platform, uitkomst) ||
+      !BronWelgevormd(glo, stores, platform, vorm, bron, uitkomst)) {
     return uitkomst;
   }
   XmlFout fout;
@@ -287,6 +302,7 @@ Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
     ~NieuwOpruimen() { bestand.Verwijder(); }
   } nieuwOpruimen{stores.nieuwBestand};
   stores.nieuwBestand.Begin(glo.Export);
+  stores.nieuwBestand.Verwacht(StempelVan(glo.Import).grootte);
   if (vorm == Vorm::Venster) {
     const std::string map(
         ZonderBlanks(glo.AfwijkendeDir != 0 ? glo.LocatieNieuwBestand : glo.LaatsteMap));
@@ -298,8 +314,9 @@ Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
   }
   Uitkomst uitkomst = Uitkomst::Mislukt;
   try {
-    if (LeesEnFilter(glo, stores, platform, vorm, uitkomst)) {
-      uitkomst = Schrijven(glo, stores, platform, vorm);
+    XmlControle bron;
+    if (LeesEnFilter(glo, stores, platform, vorm, bron, uitkomst)) {
+      uitkomst = Schrijven(glo, stores, platform, vorm, bron);
     }
   } catch (const StoreFout& fout) {
     // In the window form a source that cannot be opened (moved, deleted, unreadable since it was

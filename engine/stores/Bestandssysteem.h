@@ -108,6 +108,11 @@ bool GrootteVan(int fd, std::uint64_t& grootte);
 // failure, 0 when none.
 int Synchroniseer(int fd);
 
+// Has the disk start on the `lengte` bytes at `positie` of the file open as `fd` without waiting
+// for them, so a later Synchroniseer waits only for what was written after (Linux:
+// sync_file_range). Nothing on Windows, and nothing where the file system cannot.
+void BeginNaarSchijf(int fd, std::uint64_t positie, std::uint64_t lengte);
+
 // Brings the folder's entries onto the disk after a rename (Windows: the rename itself waits for
 // it). Failures are left alone: some file systems cannot sync a folder.
 void SynchroniseerMap(const std::string& map);

@@ -194,6 +194,11 @@ int Synchroniseer(int fd) {
   return 0;
 }
 
+void BeginNaarSchijf(int fd, std::uint64_t positie, std::uint64_t lengte) {
+  ::sync_file_range(fd, static_cast<off_t>(positie), static_cast<off_t>(lengte),
+                    SYNC_FILE_RANGE_WRITE);
+}
+
 void SynchroniseerMap(const std::string& map) {
   const int fd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd >= 0) {

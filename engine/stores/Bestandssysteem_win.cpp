@@ -354,6 +354,8 @@ int Synchroniseer(int fd) {
   return ::FlushFileBuffers(HandleVan(fd)) ? 0 : Mislukt();
 }
 
+void BeginNaarSchijf(int /*fd*/, std::uint64_t /*positie*/, std::uint64_t /*lengte*/) {}
+
 void SynchroniseerMap(const std::string& /*map*/) {}
 
 int NeemOver(const std::string& oud, int fd) {

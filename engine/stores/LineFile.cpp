@@ -339,7 +339,7 @@ void LineWriter::Voegtoe(std::string_view tekst) {
   if (fd_ < 0) {
     return;
   }
-  tekst = bestand_->MetDeclaraties(ZonderBlanks(tekst), aangevuld_);
+  tekst = bestand_->Regel(ZonderBlanks(tekst), bestand_->Lengte() + lengte_, aangevuld_);
   if (tekst.size() > kRegelBreedte) {
     // Longer than a record: written in full all the same, past the buffer.
     Leeg();

@@ -1,5 +1,6 @@
 #include "engine/stores/NieuwBestand.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "engine/Tekst.h"
@@ -7,6 +8,11 @@
 #include "engine/stores/VeiligBestand.h"
 
 namespace rivamo {
+
+namespace {
+// The disk is set to work on the new file a part of this size at a time.
+constexpr std::uint64_t kNaarSchijfStap = std::uint64_t{8} << 20;
+}  // namespace
 
 NieuwBestand::~NieuwBestand() {
   Verwijder();
@@ -18,17 +24,32 @@ void NieuwBestand::Begin(const std::string& doel) {
   declaraties_.clear();
 }
 
-std::string_view NieuwBestand::MetDeclaraties(std::string_view regel, std::string& ruimte) {
-  if (declaraties_.empty()) {
+std::string_view NieuwBestand::Regel(std::string_view regel, std::uint64_t positie,
+                                     std::string& ruimte) {
+  if (wortelEinde_ == 0) {
+    const std::size_t eind = EindVanStartTag(regel, "<gpx");
+    if (eind != std::string_view::npos) {
+      if (!declaraties_.empty()) {
+        ruimte.assign(regel.substr(0, eind)).append(declaraties_).append(regel.substr(eind));
+        declaraties_.clear();
+        regel = ruimte;
+      }
+      wortelEinde_ = positie + regel.size() + 2;  // and the line end
+    }
     return regel;
   }
-  const std::size_t eind = EindVanStartTag(regel, "<gpx");
-  if (eind == std::string_view::npos) {
-    return regel;
+  // The part after the split is checked from the line after a top-level element's end tag, as
+  // the lines say. Whether the parser agrees, each part's check tells.
+  if (naTopEinde_ && !gesplitst_ && !tijdelijk_.empty() && verwacht_ >= kSplitsVanaf &&
+      positie >= verwacht_ / 2) {
+    gesplitst_ = true;
+    controle_.EindigBij(positie);
+    tweede_.Start(fd_, wortelEinde_, positie);
+    tweede_.Geschreven(lengte_);
   }
-  ruimte.assign(regel.substr(0, eind)).append(declaraties_).append(regel.substr(eind));
-  declaraties_.clear();
-  return ruimte;
+  const std::string_view kaal = regel.substr(std::min(regel.find_first_not_of(' '), regel.size()));
+  naTopEinde_ = kaal == "</trk>" || kaal == "</rte>" || kaal == "</wpt>";
+  return regel;
 }
 
 int NieuwBestand::Open() {
@@ -36,6 +57,10 @@ int NieuwBestand::Open() {
     return fd_;
   }
   lengte_ = 0;
+  naarSchijf_ = 0;
+  wortelEinde_ = 0;
+  naTopEinde_ = false;
+  gesplitst_ = false;
   if (SoortVan(doel_) == Soort::Apparaat) {
     fd_ = OpenVoorSchrijven(doel_);
     if (fd_ < 0) {
@@ -63,7 +88,41 @@ void NieuwBestand::Geschreven(std::size_t lengte) {
   lengte_ += lengte;
   if (!tijdelijk_.empty()) {
     controle_.Geschreven(lengte_);
+    if (gesplitst_) {
+      tweede_.Geschreven(lengte_);
+    }
+    // The disk writes what is done while the run goes on: the sync before the new file takes
+    // its place then waits for the last part only.
+    if (lengte_ - naarSchijf_ >= kNaarSchijfStap) {
+      BeginNaarSchijf(fd_, naarSchijf_, lengte_ - naarSchijf_);
+      naarSchijf_ = lengte_;
+    }
   }
+}
+
+bool NieuwBestand::Welgevormd(XmlFout& fout) {
+  const bool goed = controle_.Einde(fout);
+  if (!gesplitst_) {
+    return goed;
+  }
+  XmlFout foutNa;
+  const bool goedNa = tweede_.Einde(foutNa);
+  if (!goed && controle_.SplitsGoed()) {
+    return false;  // a fault before the split
+  }
+  if (controle_.SplitsGoed() && tweede_.SplitsGoed()) {
+    if (!goedNa) {
+      // Its lines counted as in the file: the part between the root's start tag and the split
+      // was left out.
+      fout = foutNa;
+      fout.Regel += controle_.RegelBijSplits() - tweede_.RegelBijSplits();
+    }
+    return goedNa;
+  }
+  // The split fell elsewhere (in a CDATA section, say): the parts say nothing, the whole does.
+  controle_.Start(fd_);
+  controle_.Geschreven(lengte_);
+  return controle_.Einde(fout);
 }
 
 NieuwBestand::Afloop NieuwBestand::Plaats(XmlFout& fout, int& systeemFout) {
@@ -76,7 +135,7 @@ NieuwBestand::Afloop NieuwBestand::Plaats(XmlFout& fout, int& systeemFout) {
     fd_ = -1;
     return Afloop::Geplaatst;
   }
-  if (!controle_.Einde(fout)) {
+  if (!Welgevormd(fout)) {
     Verwijder();
     return Afloop::NietWelgevormd;
   }
@@ -99,6 +158,7 @@ NieuwBestand::Afloop NieuwBestand::Plaats(XmlFout& fout, int& systeemFout) {
 
 void NieuwBestand::Verwijder() {
   controle_.Stop();
+  tweede_.Stop();
   if (!tijdelijk_.empty()) {
     rivamo::Verwijder(tijdelijk_);
     opruimen_.Haal(tijdelijk_);

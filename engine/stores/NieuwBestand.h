@@ -31,8 +31,15 @@ class NieuwBestand {
   // Namespace declarations the root's start tag lacks (` xmlns:gpxx="..."`): the writers add
   // them to the first line that holds it.
   void Declareer(std::string declaraties) { declaraties_ = std::move(declaraties); }
-  // The line as it is written: the root's start tag with the declarations it lacks.
-  std::string_view MetDeclaraties(std::string_view regel, std::string& ruimte);
+  // About how large the new file will be (the source's size): one of at least kSplitsVanaf bytes
+  // is checked in two parts, split about halfway.
+  void Verwacht(std::uint64_t grootte) { verwacht_ = grootte; }
+  static constexpr std::uint64_t kSplitsVanaf = std::uint64_t{1} << 20;
+  // The line, about to be written at `positie`, as it is written: the root's start tag with the
+  // declarations it lacks. The lines tell where the file may be split.
+  std::string_view Regel(std::string_view regel, std::uint64_t positie, std::string& ruimte);
+  std::uint64_t Lengte() const { return lengte_; }  // bytes written so far
+  bool Gesplitst() const { return gesplitst_; }
 
   enum class Afloop { Geplaatst, NietWelgevormd, NietGeplaatst };
   // The file is complete: checks it and puts it over the destination. NietWelgevormd fills
@@ -43,13 +50,21 @@ class NieuwBestand {
   const std::string& Doel() const { return doel_; }
 
  private:
+  bool Welgevormd(XmlFout& fout);
+
   Opruimen& opruimen_;
   std::string doel_;
   std::string tijdelijk_;  // empty when the destination is written directly
   int fd_ = -1;
   std::uint64_t lengte_ = 0;
+  std::uint64_t naarSchijf_ = 0;  // the disk was set to work on the bytes before this
   std::string declaraties_;
-  XmlControle controle_;
+  std::uint64_t verwacht_ = 0;
+  std::uint64_t wortelEinde_ = 0;  // where the line of the root's start tag ends, 0 before it
+  bool naTopEinde_ = false;        // the last line ended a top-level element
+  bool gesplitst_ = false;
+  XmlControle controle_;  // the whole file, or the part before the split
+  XmlControle tweede_;    // the part after the split
 };
 
 }  // namespace rivamo

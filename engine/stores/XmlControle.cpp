@@ -19,10 +19,15 @@ XmlControle::~XmlControle() {
   Stop();
 }
 
-void XmlControle::Start(int fd) {
+void XmlControle::Start(int fd, std::uint64_t sprongVan, std::uint64_t sprongNaar) {
   Stop();
   fd_ = fd;
   bron_ = false;
+  sprongVan_ = sprongVan;
+  sprongNaar_ = sprongNaar;
+  eindeBij_ = kGeen;
+  splitsGoed_ = true;
+  regelBijSplits_ = 0;
   lezer_ = TweedeLezer(fd);
   const int fout = lezer_ < 0 ? errno : 0;
   geschreven_ = 0;
@@ -39,6 +44,8 @@ bool XmlControle::StartBron(const std::string& pad) {
   }
   fd_ = lezer_ = fd;
   bron_ = true;
+  sprongVan_ = sprongNaar_ = eindeBij_ = kGeen;
+  splitsGoed_ = true;
   // A source is complete: it is read to its end, however long it is.
   geschreven_ = ~std::uint64_t{0};
   compleet_ = true;
@@ -52,6 +59,14 @@ void XmlControle::Geschreven(std::uint64_t tot) {
   {
     const std::lock_guard<std::mutex> slot(mutex_);
     geschreven_ = tot;
+  }
+  wacht_.notify_one();
+}
+
+void XmlControle::EindigBij(std::uint64_t tot) {
+  {
+    const std::lock_guard<std::mutex> slot(mutex_);
+    eindeBij_ = tot;
   }
   wacht_.notify_one();
 }
@@ -159,6 +174,13 @@ void XmlControle::Einde() {
   --diepte_;
 }
 
+// Back in the root's content, out of any CDATA section, with every byte given to the parser used:
+// what follows is read as it would be in the whole file.
+bool XmlControle::InWortel(std::uint64_t gevoed) const {
+  return diepte_ == 1 && !cdata_ &&
+         XML_GetCurrentByteIndex(parser_) == static_cast<XML_Index>(gevoed);
+}
+
 void XmlControle::Controleer() {
   // The new file's prefixes are checked by expat; a source's here, so Garmin's may pass.
   parser_ = bron_ ? XML_ParserCreate(nullptr) : XML_ParserCreateNS(nullptr, kScheiding);
@@ -167,6 +189,7 @@ void XmlControle::Controleer() {
     return;
   }
   diepte_ = 0;
+  cdata_ = false;
   afgebroken_ = false;
   gebonden_.clear();
   ongebonden_.clear();
@@ -178,23 +201,45 @@ void XmlControle::Controleer() {
         static_cast<XmlControle*>(data)->Begin(naam, atts);
       },
       [](void* data, const XML_Char* /*naam*/) { static_cast<XmlControle*>(data)->Einde(); });
+  XML_SetCdataSectionHandler(
+      parser_, [](void* data) { static_cast<XmlControle*>(data)->cdata_ = true; },
+      [](void* data) { static_cast<XmlControle*>(data)->cdata_ = false; });
   XML_SetUnknownEncodingHandler(parser_, &OnbekendeCodering, this);
   // External entities and the external DTD are never read: no handler is set for them.
   XML_SetParamEntityParsing(parser_, XML_PARAM_ENTITY_PARSING_NEVER);
-  std::uint64_t gelezen = 0;
+  std::uint64_t gelezen = 0;  // where in the file the check reads on
+  std::uint64_t gevoed = 0;   // bytes given to the parser
   Utf16Controle utf16;
   for (;;) {
+    if (gelezen == sprongVan_) {
+      splitsGoed_ = InWortel(gevoed);
+      regelBijSplits_ = XML_GetCurrentLineNumber(parser_);
+      if (!splitsGoed_) {
+        break;
+      }
+      gelezen = sprongNaar_;
+      sprongVan_ = kGeen;
+    }
     bool laatste = false;
     bool compleet = false;
     std::uint64_t tot = 0;
     {
       std::unique_lock<std::mutex> slot(mutex_);
-      wacht_.wait(slot, [&] { return stop_ || compleet_ || geschreven_ > gelezen; });
+      wacht_.wait(slot, [&] {
+        return stop_ || compleet_ || geschreven_ > gelezen || eindeBij_ <= gelezen;
+      });
       if (stop_) {
         break;
       }
-      tot = geschreven_;
-      compleet = compleet_;
+      tot = std::max(gelezen, std::min({geschreven_, eindeBij_, sprongVan_}));
+      compleet = compleet_ && eindeBij_ == kGeen && sprongVan_ == kGeen;
+      if (gelezen >= eindeBij_) {
+        // This part ends here; the other goes on from here.
+        splitsGoed_ = InWortel(gevoed);
+        regelBijSplits_ = XML_GetCurrentLineNumber(parser_);
+        goed_ = splitsGoed_;
+        break;
+      }
     }
     std::size_t lengte = static_cast<std::size_t>(std::min<std::uint64_t>(tot - gelezen, kBlok));
     std::int64_t n = 0;
@@ -221,6 +266,7 @@ void XmlControle::Controleer() {
       }
     }
     gelezen += static_cast<std::uint64_t>(n);
+    gevoed += static_cast<std::uint64_t>(n);
     if (!bron_) {
       laatste = compleet && gelezen == tot;
     }
@@ -237,7 +283,7 @@ void XmlControle::Controleer() {
     if (!utf16.Controleer(gelezenBlok, lengte, fout_) || (laatste && !utf16.Einde(fout_))) {
       break;
     }
-    if (static_cast<std::int64_t>(gelezen) - XML_GetCurrentByteIndex(parser_) >
+    if (static_cast<std::int64_t>(gevoed) - XML_GetCurrentByteIndex(parser_) >
         static_cast<std::int64_t>(kLangsteXmlStuk)) {
       fout_ = FoutVan(parser_);
       fout_.Reden = kTeLangStuk;

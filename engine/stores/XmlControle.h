@@ -15,7 +15,11 @@ namespace rivamo {
 // the file goes on meanwhile. Elements may lie no deeper than kDiepsteNesting.
 //
 // The new file is checked while it is being written: the thread reads what the writer has written
-// so far, the writer only says how far it got. It must be namespace-well-formed too.
+// so far, the writer only says how far it got. It must be namespace-well-formed too. A large one
+// is checked in two parts on two threads, split between two top-level elements: one check takes
+// the part before the split, the other the prolog and the root's start tag, then the part after.
+// Each says whether the split fell where the parser was back in the root's content with nothing
+// unfinished; only then do the parts' verdicts stand for the whole file.
 //
 // A source is checked beside the stages that read it, from its start to its end or its Ctrl-Z.
 // It must be well-formed, and every prefix it uses bound, except Garmin's well-known ones: files
@@ -27,9 +31,15 @@ class XmlControle {
   XmlControle(const XmlControle&) = delete;
   XmlControle& operator=(const XmlControle&) = delete;
 
+  static constexpr std::uint64_t kGeen = ~std::uint64_t{0};
+
   // Starts checking the new file open as `fd` (readable; read at positions through a reader of
-  // its own, so the writer's position stays its own).
-  void Start(int fd);
+  // its own, so the writer's position stays its own). With `sprongVan` set: the check reads the
+  // file up to there (the prolog and the root's start tag), then goes on at `sprongNaar`.
+  void Start(int fd, std::uint64_t sprongVan = kGeen, std::uint64_t sprongNaar = kGeen);
+  // The check ends at `tot`, where the other part begins (not yet read: the writer says it as it
+  // gets there).
+  void EindigBij(std::uint64_t tot);
   // The file's first `tot` bytes are written.
   void Geschreven(std::uint64_t tot);
 
@@ -43,6 +53,10 @@ class XmlControle {
   // After Einde() of a source: the well-known prefixes it uses without a declaration, each
   // with its namespace, as attributes for the new file's root (` xmlns:gpxx="..."`).
   const std::string& Declaraties() const { return declaraties_; }
+  // After Einde() of a part: whether the split (the jump, or the end) fell in the root's content
+  // with nothing unfinished; the parser's line there.
+  bool SplitsGoed() const { return splitsGoed_; }
+  std::uint64_t RegelBijSplits() const { return regelBijSplits_; }
   // Abandons the check.
   void Stop();
 
@@ -53,6 +67,7 @@ class XmlControle {
   void Einde();
   bool Gebonden(const std::string& prefix) const;
   bool Prefix(const char* naam, bool attribuut);
+  bool InWortel(std::uint64_t gevoed) const;
 
   int fd_ = -1;
   int lezer_ = -1;  // the thread's reader of `fd_`, closed when the thread ends
@@ -61,6 +76,11 @@ class XmlControle {
   std::mutex mutex_;
   std::condition_variable wacht_;
   std::uint64_t geschreven_ = 0;
+  std::uint64_t sprongVan_ = kGeen;
+  std::uint64_t sprongNaar_ = kGeen;
+  std::uint64_t eindeBij_ = kGeen;
+  bool splitsGoed_ = true;
+  std::uint64_t regelBijSplits_ = 0;
   bool compleet_ = false;
   bool stop_ = false;
   bool goed_ = false;
@@ -69,6 +89,7 @@ class XmlControle {
   // The parse of the thread.
   XML_Parser parser_ = nullptr;
   std::size_t diepte_ = 0;
+  bool cdata_ = false;  // in a CDATA section, whose text runs on over any split
   bool afgebroken_ = false;
   // The prefixes a source declares, with the depth of the element that declares them.
   std::vector<std::pair<std::string, std::size_t>> gebonden_;

@@ -85,6 +85,75 @@ TEST(NieuwBestand, PutInPlaceOnlyWhenCompleteAndWellFormed) {
 
 // The new name may be a link someone put there: the link is replaced, what it points to is not
 // written.
+// A large file is checked in two parts, split after a top-level element about halfway; the
+// verdict and the place of a fault are those of the whole file, also where the split falls in a
+// CDATA section that only the lines take for the end of an element.
+TEST(NieuwBestand, ALargeFileIsCheckedInTwoPartsThatSayWhatTheWholeSays) {
+  // 400 tracks of 60 points: 1.5 MB. Line 3 + 62 * t is the start of track t.
+  std::vector<std::string> sporen = {"<?xml version=\"1.0\"?>",
+                                     "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\">"};
+  for (int t = 0; t < 400; ++t) {
+    sporen.push_back("  <trk>");
+    for (int p = 0; p < 60; ++p) {
+      sporen.push_back("    <trkpt lat=\"52.1\" lon=\"5.1\"><ele>1</ele></trkpt>");
+    }
+    sporen.push_back("  </trk>");
+  }
+  sporen.push_back("</gpx>");
+  // The tracks with lines (numbered from 1) replaced.
+  const auto met = [&sporen](const std::vector<std::pair<std::size_t, std::string>>& anders) {
+    std::vector<std::string> regels = sporen;
+    for (const auto& [regel, tekst] : anders) {
+      regels[regel - 1] = tekst;
+    }
+    return regels;
+  };
+  const std::size_t spoor100 = 3 + 62 * 100;
+  const std::size_t spoor300 = 3 + 62 * 300;
+  struct Geval {
+    const char* naam;
+    std::vector<std::string> regels;
+    bool welgevormd;
+    XmlFout fout;
+  };
+  const std::vector<Geval> gevallen = {
+      {"well-formed", sporen, true, {}},
+      {"fault after the split",
+       met({{spoor300 + 5, "    <trkpt></trk>"}}),
+       false,
+       {spoor300 + 5, 14, "mismatched tag"}},
+      {"fault before the split",
+       met({{spoor100 + 5, "    <trkpt></trk>"}}),
+       false,
+       {spoor100 + 5, 14, "mismatched tag"}},
+      {"CDATA over the split", met({{spoor100, "  <![CDATA["}, {spoor300 - 1, "  ]]>"}}), true, {}},
+      {"CDATA over the split, never closed",
+       met({{spoor100, "  <![CDATA["}}),
+       false,
+       {sporen.size() + 1, 1, "unclosed CDATA section"}},
+  };
+  for (const Geval& geval : gevallen) {
+    TijdelijkeMap map;
+    Opruimen opruimen;
+    NieuwBestand bestand(opruimen);
+    bestand.Begin(map.Pad("out.gpx"));
+    std::uint64_t grootte = 0;
+    for (const std::string& regel : geval.regels) {
+      grootte += regel.size() + 2;
+    }
+    bestand.Verwacht(grootte);
+    XmlFout fout;
+    const NieuwBestand::Afloop afloop = Schrijf(bestand, geval.regels, fout);
+    EXPECT_TRUE(bestand.Gesplitst()) << geval.naam;
+    EXPECT_EQ(afloop, geval.welgevormd ? NieuwBestand::Afloop::Geplaatst
+                                       : NieuwBestand::Afloop::NietWelgevormd)
+        << geval.naam << ": " << fout.Reden;
+    EXPECT_EQ(fout.Regel, geval.fout.Regel) << geval.naam;
+    EXPECT_EQ(fout.Kolom, geval.fout.Kolom) << geval.naam;
+    EXPECT_EQ(fout.Reden, geval.fout.Reden) << geval.naam;
+  }
+}
+
 TEST(NieuwBestand, ALinkInTheDestinationsPlaceIsReplacedNotFollowed) {
 #ifdef _WIN32
   GTEST_SKIP() << "making a link on Windows takes a privilege the tests do not have";
