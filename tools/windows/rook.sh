@@ -117,8 +117,10 @@ status=0
 wacht $programma || status=$?
 [ $status -eq 0 ] || fout "the main window ended with $status"
 cmp 'route Rivamoged.gpx' "$verwacht" || fout "the window's new file differs from Linux's"
-for sleutel in Language=NL 'ProgramName=TAVO Killer' DefaultNewName=Rivamoged.gpx; do
-  grep -q "^$sleutel" Rivamo.INI || fout "Rivamo.INI has no $sleutel"
+# The dialog's folder as Windows writes paths (Qt's dialogs give "/").
+for sleutel in Language=NL 'ProgramName=TAVO Killer' DefaultNewName=Rivamoged.gpx \
+  "LastDirectory=$(winepath -w "$map/een")"; do
+  tr -d '\r' <Rivamo.INI | grep -qxF "$sleutel" || fout "Rivamo.INI has no line $sleutel"
 done
 [ ! -e Rivamo.tmp ] || fout "the work file is left"
 
