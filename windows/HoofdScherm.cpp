@@ -21,6 +21,7 @@
 
 #include "engine/Tekst.h"
 #include "engine/run/Converteren.h"
+#include "engine/stores/StoreFout.h"
 #include "platform/Teksten.h"
 #include "shell/Instellingen.h"
 #include "shell/Lijstconversie.h"
@@ -507,6 +508,10 @@ void HoofdScherm::Over() {
 void HoofdScherm::Veilig(const std::function<void()>& actie) {
   try {
     actie();
+  } catch (const StoreFout& fout) {
+    // A work file or new file that cannot be made fails what the user asked for, not the
+    // window: after the message, the list and the choices are there to try again.
+    platform_.Toon(fout.Melding());
   } catch (...) {
     fout_ = std::current_exception();
     reject();

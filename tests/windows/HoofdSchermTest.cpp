@@ -176,17 +176,34 @@ TEST_F(HoofdSchermTest, ListRunCountsBeyond255AndNeedsNoLastFolder) {
   EXPECT_EQ(glo.LaatsteMap, "");
 }
 
-TEST_F(HoofdSchermTest, AStoreThatCannotBeMadeClosesTheWindow) {
+// A work file that cannot be made fails the run, not the window: after the message the user's
+// file or list is still there, on both pages.
+TEST_F(HoofdSchermTest, AStoreThatCannotBeMadeIsToldAndTheWindowStays) {
   stores.WerkBestand = map.Pad("geen-map/Rivamo.tmp");
-  glo.Import = Voorbeeld(map, "route.gpx");
-  glo.Export = map.Pad("uit.gpx");
+  const std::string route = Voorbeeld(map, "route.gpx");
   glo.LaatsteMap = map.Pad().string();
-  auto venster = Open();
-  Klik(venster.get(), "?START");
-  EXPECT_FALSE(venster->isVisible());
-  EXPECT_TRUE(venster->Fout());
-  // Closed all the same: the settings are written.
-  EXPECT_EQ(Instelling("Language"), "NL");
+  for (const std::uint8_t aantal : {1, 2}) {
+    SCOPED_TRACE(aantal);
+    glo.AantalBestanden = aantal;
+    if (aantal == 1) {
+      glo.Import = route;
+      glo.Export = map.Pad("uit.gpx");
+    } else {
+      stores.extraBestanden.Voegtoe(route);
+    }
+    platform.berichten.clear();
+    auto venster = Open();
+    Klik(venster.get(), "?START");
+    EXPECT_TRUE(venster->isVisible());
+    EXPECT_FALSE(venster->Fout());
+    ASSERT_EQ(platform.berichten.size(), 1u);
+    EXPECT_NE(platform.berichten[0].Tekst.find(stores.WerkBestand), std::string::npos);
+    EXPECT_EQ(aantal == 1 ? Tekst(venster.get(), "?GLO:IMPORT") : Lijst(*venster).at(0), route);
+    EXPECT_FALSE(std::filesystem::exists(map / "uit.gpx"));
+    EXPECT_FALSE(std::filesystem::exists(map / "route Rivamoged.gpx"));
+    venster->close();
+    EXPECT_EQ(Instelling("Language"), "NL");
+  }
 }
 
 TEST_F(HoofdSchermTest, RadioGroupChoosesThePageAndEmptiesTheFileFields) {
