@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <functional>
 #include <memory>
 
 #include "TestPlatform.h"
@@ -185,6 +187,48 @@ TEST(GeefNaam, GpxIsEnsuredAndAnEmptyNameKeepsTheWindowOpen) {
     Klik(&venster, "?OK");
     EXPECT_EQ(venster.isVisible(), naam.empty()) << getypt;
     EXPECT_EQ(venster.Naam(), naam);
+  }
+}
+
+// A name the system cannot take is refused with a message naming the characters, the window
+// staying open with the name to mend.
+TEST(GeefNaam, ANameWithAForbiddenCharacterIsRefused) {
+  const std::vector<std::pair<std::string, std::string>> gevallen = {
+      {"a/b", "/"}, {"a\\b", "\\"}, {"a\tb", "#9"}};
+  for (const auto& [getypt, teken] : gevallen) {
+    GeefNaam venster("EN");
+    venster.show();
+    Kind<QLineEdit>(&venster, "?LOC:NAAM")->setText(QString::fromStdString(getypt));
+    std::string tekst;
+    BijModaal([&tekst](QWidget* box) {
+      tekst = Kind<QLabel>(box, "qt_msgbox_label")->text().toStdString();
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    Klik(&venster, "?OK");
+    EXPECT_TRUE(venster.isVisible()) << getypt;
+    EXPECT_EQ(venster.Naam(), "");
+    EXPECT_NE(tekst.find("Name: "), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("characters:\n\n" + teken), std::string::npos) << tekst;
+    EXPECT_EQ(Tekst(&venster, "?LOC:NAAM"), getypt);
+  }
+}
+
+// Cancel, Esc and the close box close the window without a name: the file is skipped.
+TEST(GeefNaam, CancelEscapeAndTheCloseBoxGiveNoName) {
+  const std::vector<std::function<void(GeefNaam&)>> manieren = {
+      [](GeefNaam& v) { Klik(&v, "?CLOSE"); },
+      [](GeefNaam& v) { QTest::keyClick(Kind(&v, "?LOC:NAAM"), Qt::Key_Escape); },
+      [](GeefNaam& v) { v.close(); },
+  };
+  for (const auto& manier : manieren) {
+    GeefNaam venster("NL", nullptr, "route Rivamoged");
+    venster.show();
+    EXPECT_EQ(Tekst(&venster, "?LOC:NAAM"), "route Rivamoged");
+    EXPECT_EQ(Tekst(&venster, "?CLOSE"), "&Annuleren");
+    manier(venster);
+    EXPECT_FALSE(venster.isVisible());
+    EXPECT_EQ(venster.result(), QDialog::Rejected);
+    EXPECT_EQ(venster.Naam(), "");
   }
 }
 
