@@ -138,6 +138,9 @@ void HoofdScherm::BouwEenBestand(Opbouw& opbouw, QWidget* pagina1) {
   opbouw.Plaats(new QLabel(pagina1), "?TEKSTBESTAND", 15, 34, -1, -1, 7, 6);
   import_ = opbouw.Plaats(new QLineEdit(pagina1), "?GLO:IMPORT", 46, 34, 179, 10, 7, 6);
   import_->setReadOnly(true);
+  // Only the file dialog (or a drop) chooses the file: a field that took the focus would seem
+  // to take typing. The mouse still selects and copies its text.
+  import_->setFocusPolicy(Qt::NoFocus);
   lookup_ = opbouw.Plaats(Knop(pictogram::kZoeken, pagina1), "?LOOKUPFILE", 231, 30, 20, 18, 7, 6);
   opbouw.Plaats(new QLabel(pagina1), "?TEKSTBESTANDALS", 15, 50, -1, -1, 7, 6);
   export_ = opbouw.Plaats(new QPlainTextEdit(pagina1), "?GLO:EXPORT", 15, 64, 236, 34, 7, 6);
@@ -182,8 +185,10 @@ void HoofdScherm::BouwKeuzes(Opbouw& opbouw, Knoppen& knoppen) {
   knoppen.sluiten = opbouw.Plaats(Knop(pictogram::kSluiten, this), "?CLOSE", 96, 169, 75, 25);
   knoppen.help = opbouw.Plaats(Knop(pictogram::kHelp, this), "?HELP", 175, 169, 75, 25);
   versie_ = opbouw.Plaats(new QLabel(this), "?VERSIE", 189, 197, 68, 10);
-  over_ = opbouw.Plaats(new Regio(this, QColor(), "Over...", [this] { Over(); }), "?REGION1", 211,
-                        196, 51, 10);
+  // Over the whole version text, not only its number.
+  over_ = opbouw.Plaats(new Regio(this, QColor(), "Over...", [this] { Over(); }), "?REGION1", 189,
+                        196, 73, 11);
+  EenTabStop({eenBestand_, meerBestanden_});
 }
 
 // What the last run did, its new file's folder a click away.
@@ -205,10 +210,9 @@ void HoofdScherm::BouwUitkomst(Opbouw& opbouw) {
 // choices, then the buttons.
 void HoofdScherm::ZetTabVolgorde(const Knoppen& knoppen) {
   const std::vector<QWidget*> volgorde = {
-      eenBestand_,       meerBestanden_,       import_,         lookup_,      lijst_,
-      knoppen.toevoegen, knoppen.verwijderen,  knoppen.alles,   trackUit_,    beideRoutes_,
-      knoppen.start,     knoppen.instellingen, knoppen.sluiten, knoppen.help, over_,
-      mapOpenen_,
+      eenBestand_,          meerBestanden_,  lookup_,      lijst_,       knoppen.toevoegen,
+      knoppen.verwijderen,  knoppen.alles,   trackUit_,    beideRoutes_, knoppen.start,
+      knoppen.instellingen, knoppen.sluiten, knoppen.help, over_,        mapOpenen_,
   };
   for (std::size_t i = 1; i < volgorde.size(); ++i) {
     setTabOrder(volgorde[i - 1], volgorde[i]);
@@ -465,6 +469,11 @@ void HoofdScherm::Start() {
     const std::string bron = glo_.Import;
     const std::string nieuw = glo_.Export;
     ToonUitkomst({{bron, nieuw, Converteren(glo_, stores_, platform_, Vorm::Venster)}}, false);
+    // The run empties the file it has done; its new name goes with it, so Start is not offered
+    // a name without a file (the strip below says where the new file went).
+    if (ZonderBlanks(glo_.Import).empty()) {
+      glo_.Export.clear();
+    }
   }
   ToonVelden();
 }

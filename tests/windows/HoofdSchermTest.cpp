@@ -94,6 +94,9 @@ TEST_F(HoofdSchermTest, OneFileWhoseNewNameExistsAndTheAnswerIsNo) {
     EXPECT_FALSE(LeesBestand(bron / geval.nieuw).empty());
     EXPECT_EQ(LeesBestand(bron / "route Rivamoged.gpx"), "oud");
     EXPECT_EQ(Tekst(venster.get(), "?GLO:IMPORT"), "");
+    // The new name goes with the file done: Start is not left a name without a file.
+    EXPECT_EQ(Uitvoer(*venster), "");
+    EXPECT_EQ(glo.Export, "");
     EXPECT_EQ(platform.statussen.back(), "Bepalen GPX indeling");
   }
 }
@@ -293,7 +296,8 @@ TEST_F(HoofdSchermTest, EscapeKeepsTheWindowOpen) {
   EXPECT_TRUE(venster->isVisible());
 }
 
-// Tab and Shift+Tab go round every control of the page in view, the output name passed by.
+// Tab and Shift+Tab go round every control of the page in view, the file field and the output
+// name passed by, and stop at the radio group on its chosen button.
 TEST_F(HoofdSchermTest, TabGoesRoundEveryControlOfThePage) {
   const auto rondgang = [](QWidget* venster, Qt::Key toets) {
     std::vector<std::string> namen;
@@ -317,7 +321,7 @@ TEST_F(HoofdSchermTest, TabGoesRoundEveryControlOfThePage) {
     std::vector<std::string> pagina_;
   };
   const std::vector<Geval> gevallen = {
-      {1, {"?GLO:IMPORT", "?LOOKUPFILE"}},
+      {1, {"?LOOKUPFILE"}},
       {2, {"?BROWSE", "?INSERT", "?DELETE", "?ALLES"}},
   };
   for (const Geval& geval : gevallen) {
@@ -345,6 +349,18 @@ TEST_F(HoofdSchermTest, TabGoesRoundEveryControlOfThePage) {
     over->close();
   });
   QTest::keyClick(Kind(venster.get(), "?REGION1"), Qt::Key_Return);
+  EXPECT_EQ(geopend, "Over...");
+
+  // A click on any part of "Versie 2.2" opens it, its first letter too.
+  geopend.clear();
+  BijModaal([&geopend](QWidget* over) {
+    geopend = over->windowTitle().toStdString();
+    over->close();
+  });
+  const QWidget* versie = Kind(venster.get(), "?VERSIE");
+  const QPoint punt = versie->mapTo(venster.get(), QPoint(2, versie->height() / 2));
+  QTest::mouseClick(venster->childAt(punt), Qt::LeftButton, Qt::NoModifier,
+                    venster->childAt(punt)->mapFrom(venster.get(), punt));
   EXPECT_EQ(geopend, "Over...");
 }
 

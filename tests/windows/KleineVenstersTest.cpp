@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -229,6 +230,45 @@ TEST(GeefNaam, CancelEscapeAndTheCloseBoxGiveNoName) {
     EXPECT_FALSE(venster.isVisible());
     EXPECT_EQ(venster.result(), QDialog::Rejected);
     EXPECT_EQ(venster.Naam(), "");
+  }
+}
+
+// Tab reaches every control of the settings window, once each, and stops at a group of radio
+// buttons on its chosen one.
+TEST(frmInstellingen, TabReachesEveryControlAndEachGroupAtItsChoice) {
+  for (const std::uint8_t andereMap : {0, 1}) {
+    Glo glo;
+    glo.AfwijkendeDir = andereMap;
+    glo.LocatieNieuwBestand = "/ergens";
+    glo.AutomatischHernoemen = 0;
+    glo.Taal = "EN";
+    TestPlatform platform;
+    frmInstellingen venster(glo, platform);
+    ASSERT_TRUE(Actief(venster));
+    // One round from wherever the focus is, and the first of the next.
+    std::vector<std::string> namen;
+    for (int i = 0; i < 20; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      namen.push_back(QApplication::focusWidget()->objectName().toStdString());
+      if (namen.size() > 1 && namen.back() == namen.front()) {
+        break;
+      }
+    }
+    namen.pop_back();
+    std::vector<std::string> verwacht = {
+        andereMap ? "?LOC:AFWIJKENDEDIR:RADIO2" : "?LOC:AFWIJKENDEDIR:RADIO1",
+        "?LOC:AUTOMATISCHHERNOEMEN:RADIO2",
+        "?LOC:TAAL:RADIO2",
+        "?OK",
+        "?CLOSE",
+        "?LOC:STANDAARDNIEUWENAAM",
+    };
+    if (andereMap) {
+      verwacht.insert(verwacht.begin() + 1, "?ZOEKEN");
+    }
+    std::sort(namen.begin(), namen.end());
+    std::sort(verwacht.begin(), verwacht.end());
+    EXPECT_EQ(namen, verwacht) << int{andereMap};
   }
 }
 
