@@ -33,6 +33,7 @@
 #include "windows/Regio.h"
 #include "windows/Toolkittaal.h"
 #include "windows/Vensteropbouw.h"
+#include "windows/Vensterteksten.h"
 #include "windows/frmHelpEN.h"
 #include "windows/frmHelpNL.h"
 #include "windows/frmInstellingen.h"
@@ -200,9 +201,13 @@ void HoofdScherm::BouwUitkomst(Opbouw& opbouw) {
   mapOpenen_ = opbouw.Plaats(new QPushButton(Icoon(pictogram::kZoeken), "", this), "?MAPOPENEN",
                              201, 212, 57, 18);
   mapOpenen_->setEnabled(false);
-  connect(mapOpenen_, &QPushButton::clicked, this, [this] { openMap(verslagMap_); });
+  connect(mapOpenen_, &QPushButton::clicked, this, [this] {
+    if (!openMap(verslagMap_)) {
+      Meld(platform_, glo_.Taal, teksten::kMapNietGeopend, verslagMap_);
+    }
+  });
   openMap = [](const std::string& map) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QTekst(map)));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QTekst(map)));
   };
 }
 

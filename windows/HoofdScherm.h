@@ -50,8 +50,9 @@ class HoofdScherm : public QDialog {
   // run), in the window's language, now and after a change of language.
   void ToonUitkomst(std::vector<Gedaan> run, bool lijst);
 
-  // Opens a folder in the desktop's file manager; tests put their own in its place.
-  std::function<void(const std::string&)> openMap;
+  // Opens a folder in the desktop's file manager, false when nothing could; tests put their own
+  // in its place.
+  std::function<bool(const std::string&)> openMap;
 
  protected:
   bool eventFilter(QObject* object, QEvent* gebeurtenis) override;

@@ -13,4 +13,10 @@ inline constexpr Melding kVerbodenTeken{
      "Name: %1||A file name cannot contain these characters:"},
     Pictogram::Uitroepteken};
 
+// %1 the folder: the desktop has nothing that opens a folder (no file manager).
+inline constexpr Melding kMapNietGeopend{
+    {"Map openen", "Open folder"},
+    {"De map kon niet geopend worden: er is geen bestandsbeheerder die mappen opent.||%1",
+     "The folder could not be opened: there is no file manager to open folders with.||%1"}};
+
 }  // namespace rivamo::teksten

@@ -414,7 +414,10 @@ TEST_F(HoofdSchermTest, SaysWhatTheRunDidAndOpensTheFolder) {
     platform.berichten.clear();
     auto venster = Open();
     std::vector<std::string> geopend;
-    venster->openMap = [&geopend](const std::string& map) { geopend.push_back(map); };
+    venster->openMap = [&geopend](const std::string& map) {
+      geopend.push_back(map);
+      return true;
+    };
     ASSERT_TRUE(Actief(*venster));
     Kind(venster.get(), "?START")->setFocus();
     QTest::keyClick(Kind(venster.get(), "?START"), Qt::Key_Space);
@@ -434,6 +437,15 @@ TEST_F(HoofdSchermTest, SaysWhatTheRunDidAndOpensTheFolder) {
     EXPECT_EQ(geopend, geval.mapOpenen ? std::vector<std::string>{bron.Pad().string()}
                                        : std::vector<std::string>{})
         << geval.naam;
+
+    // Nothing on this desktop opens a folder: the user is told, with the folder to go to.
+    if (geval.mapOpenen) {
+      venster->openMap = [](const std::string&) { return false; };
+      platform.berichten.clear();
+      Klik(venster.get(), "?MAPOPENEN");
+      ASSERT_EQ(platform.berichten.size(), 1u) << geval.naam;
+      EXPECT_NE(platform.berichten[0].Tekst.find(bron.Pad().string()), std::string::npos);
+    }
   }
 }
 
