@@ -341,6 +341,10 @@ void HoofdScherm::ZetTaal() {
   ZetToolkitTaal(glo_.Taal);
   ZetTeksten(this, Teksten(), glo_.Taal);
   versie_->setText(QTekst(Ingevuld(VensterTekst(glo_.Taal, teksten::kVersie), {glo_.Versie})));
+  findChild<QWidget*>("?DELETE")->setToolTip(
+      QTekst(VensterTekst(glo_.Taal, teksten::kVerwijderenUitLijst)));
+  findChild<QWidget*>("?ALLES")->setToolTip(
+      QTekst(VensterTekst(glo_.Taal, teksten::kAllesUitLijst)));
   enkel_.Titel = VensterTekst(glo_.Taal, teksten::kKiesBestand);
   meerdere_.Titel = VensterTekst(glo_.Taal, teksten::kKiesBestanden);
   enkel_.FilterNaam = VensterTekst(glo_.Taal, teksten::kGpxBestanden);
@@ -473,7 +477,7 @@ void HoofdScherm::Start() {
   } else {
     const std::string bron = glo_.Import;
     const std::string nieuw = glo_.Export;
-    ToonUitkomst({{bron, nieuw, Converteren(glo_, stores_, platform_, Vorm::Venster)}}, false);
+    ToonUitkomst({{bron, nieuw, Converteren(glo_, stores_, platform_, Vorm::Venster), {}}}, false);
     // The run empties the file it has done; its new name goes with it, so Start is not offered
     // a name without a file (the strip below says where the new file went).
     if (ZonderBlanks(glo_.Import).empty()) {

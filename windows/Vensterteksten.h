@@ -19,4 +19,11 @@ inline constexpr Melding kMapNietGeopend{
     {"De map kon niet geopend worden: er is geen bestandsbeheerder die mappen opent.||%1",
      "The folder could not be opened: there is no file manager to open folders with.||%1"}};
 
+// The list page's delete buttons take files off the list only.
+inline constexpr Tweetalig kVerwijderenUitLijst{
+    "Haalt het gekozen bestand uit de lijst; het bestand zelf blijft staan.",
+    "Takes the chosen file off the list; the file itself stays."};
+inline constexpr Tweetalig kAllesUitLijst{"Maakt de lijst leeg; de bestanden zelf blijven staan.",
+                                          "Empties the list; the files themselves stay."};
+
 }  // namespace rivamo::teksten

@@ -483,6 +483,10 @@ TEST_F(HoofdSchermTest, TextsInBothLanguages) {
     for (const auto& [naam, tekst] : talen[i]) {
       EXPECT_EQ(Tekst(venster.get(), naam), tekst) << glo.Taal;
     }
+    // The delete buttons say they leave the files themselves alone.
+    EXPECT_EQ(Kind(venster.get(), "?ALLES")->toolTip().toStdString(),
+              i == 0 ? "Maakt de lijst leeg; de bestanden zelf blijven staan."
+                     : "Empties the list; the files themselves stay.");
   }
 }
 
