@@ -13,6 +13,7 @@ struct Gedaan {
   std::string bron;
   std::string nieuw;
   Uitkomst uitkomst;
+  std::string reden;  // why it failed, in the program's language; empty when it did not
 };
 
 // What the main window says after a run, without a click: a heading, one line under it (the new

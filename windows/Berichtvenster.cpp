@@ -90,10 +90,10 @@ std::unique_ptr<QMessageBox> MaakBericht(const Bericht& bericht, QWidget* ouder)
       box->setDefaultButton(knop);
     }
   }
+  // A question lists its answers from yes to no ("&Ja|&Nee"): Esc and the close box give the
+  // last one, as they would on any desktop. With one button they press that one.
   if (labels.size() > 1) {
-    // No button says what a close box would mean among several answers, so the box would ignore
-    // it: it gets none. With one button the close box presses that one.
-    box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    box->setEscapeButton(box->findChild<QPushButton*>(QStringLiteral("knop%1").arg(labels.size())));
   }
   // The box sizes itself for its text; a short text would leave the caption cut in the title
   // bar. The buttons' row spans the box, so its least width widens the box.

@@ -67,6 +67,7 @@ int DesktopPlatform::Toon(const Bericht& bericht) {
 void DesktopPlatform::DraaiPass(Pass& pass, const PassTeksten& teksten) {
   const Onderliggend onder;
   Voortgangsvenster venster(pass, teksten, *this, onder.Venster());
+  venster.toonNa = toonNa;
   if (bijVoortgang) {
     bijVoortgang(venster);
   }
@@ -76,11 +77,15 @@ void DesktopPlatform::DraaiPass(Pass& pass, const PassTeksten& teksten) {
 void DesktopPlatform::ToonStatus(std::string_view tekst, const std::function<void()>& werk) {
   const Onderliggend onder;
   Statusvenster venster(tekst, onder.Venster());
-  venster.ToonNu();
   if (bijStatus) {
     bijStatus(venster);
   }
-  werk();
+  if (toonNa.count() == 0) {
+    venster.ToonNu();
+    werk();
+    return;
+  }
+  venster.Terwijl(werk, toonNa);
 }
 
 void DesktopPlatform::ToonOpties(const std::string& taal) {

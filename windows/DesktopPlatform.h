@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include "platform/Platform.h"
@@ -28,10 +29,14 @@ class DesktopPlatform : public Platform {
   std::vector<std::string> KiesBestanden(const BestandsDialoog& dialoog) override;
   std::string KiesMap(const std::string& tekst, const std::string& startMap) override;
 
-  // Called with each progress window before its pass starts, and with each status window once
-  // it shows; tests watch and press Cancel through them.
+  // Called with each progress window before its pass starts, and with each status window before
+  // its work starts; tests watch and press Cancel through them.
   std::function<void(Voortgangsvenster&)> bijVoortgang;
   std::function<void(Statusvenster&)> bijStatus;
+
+  // How long a stage works before its window appears: a short stage would only flash it, as
+  // desktop toolkits hold back their progress windows. Tests that watch the windows set 0.
+  std::chrono::milliseconds toonNa{500};
 };
 
 }  // namespace rivamo

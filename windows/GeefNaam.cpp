@@ -3,17 +3,43 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 #include "engine/Tekst.h"
 #include "platform/Teksten.h"
 #include "shell/Naamgeving.h"
+#include "windows/Berichtvenster.h"
 #include "windows/Pictogrammen.h"
+#include "windows/Platformeigen.h"
 #include "windows/Vensteropbouw.h"
+#include "windows/Vensterteksten.h"
 
 namespace rivamo {
 
-GeefNaam::GeefNaam(const std::string& taal, QWidget* ouder)
-    : QDialog(ouder, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+namespace {
+
+// The characters of `naam` the system cannot take in a file's name, each once, blank between.
+std::string Verboden(const std::string& naam) {
+  std::string gevonden;
+  for (const char teken : naam) {
+    const bool stuurteken = static_cast<unsigned char>(teken) < 0x20 || teken == 0x7F;
+    const bool verboden = VerbodenInNaam().find(teken) != std::string_view::npos;
+    if ((stuurteken || verboden) && gevonden.find(teken) == std::string::npos) {
+      gevonden += gevonden.empty() ? "" : " ";
+      // A control character cannot be seen: it is named by its code.
+      gevonden += stuurteken ? "#" + std::to_string(static_cast<unsigned char>(teken))
+                             : std::string(1, teken);
+    }
+  }
+  return gevonden;
+}
+
+}  // namespace
+
+GeefNaam::GeefNaam(const std::string& taal, QWidget* ouder, const std::string& voorstel)
+    : QDialog(ouder, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      taal_(taal) {
   Opbouw o(this, 157, 70);
   setWindowTitle(QTekst(VensterTekst(taal, teksten::kGeefNaamTitel)));
   o.Paneel(this, "?PANEL1", 3, 3, 151, 41, kRandPaneel);
@@ -21,22 +47,40 @@ GeefNaam::GeefNaam(const std::string& taal, QWidget* ouder)
   o.Plaats(new QLabel(this), "?TEKST", 11, 11);
   invoer_ = o.Plaats(new QLineEdit(this), "?LOC:NAAM", 13, 22, 106, 10);
   invoer_->setMaxLength(kNaamBreedte);
+  invoer_->setText(QTekst(voorstel));
+  invoer_->selectAll();
   auto* gpx = o.Plaats(new QLabel(".gpx", this), "?STRING2", 123, 20);
   QFont vet = gpx->font();
   vet.setBold(true);
   gpx->setFont(vet);
   gpx->adjustSize();
+  // OK and Cancel side by side where OK stood alone.
   auto* ok =
-      o.Plaats(new QPushButton(Icoon(pictogram::kOk), "    &OK", this), "?OK", 46, 48, 65, 17);
+      o.Plaats(new QPushButton(Icoon(pictogram::kOk), "    &OK", this), "?OK", 8, 48, 65, 17);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
-  ZetTeksten(this, {{"?TEKST", "Naam geconverteerd bestand:", "Name converted file:"}}, taal);
+  auto* annuleren =
+      o.Plaats(new QPushButton(Icoon(pictogram::kAnnuleren), "", this), "?CLOSE", 84, 48, 65, 17);
+  connect(annuleren, &QPushButton::clicked, this, &QDialog::reject);
+  ZetTeksten(this,
+             {{"?TEKST", "Naam geconverteerd bestand:", "Name converted file:"},
+              {"?CLOSE", "&Annuleren", "&Cancel"}},
+             taal);
   invoer_->setFocus();
 }
 
 void GeefNaam::Ok() {
   const std::string naam = StdTekst(invoer_->text());
   if (ZonderBlanks(naam).empty()) {
+    invoer_->setFocus();
+    return;
+  }
+  const std::string verboden = Verboden(naam);
+  if (!verboden.empty()) {
+    if (const std::optional<Bericht> bericht =
+            BerichtIn(taal_, teksten::kVerbodenTeken, naam, Tweetalig{verboden, verboden})) {
+      ToonBericht(*bericht, this);
+    }
     invoer_->setFocus();
     return;
   }

@@ -7,19 +7,20 @@ class QLineEdit;
 
 namespace rivamo {
 
-// The name window: the name of the converted file, ".gpx" ensured. Only OK closes it, and only
-// with a name.
+// The name window: the name of the converted file, ".gpx" ensured. OK closes it with a name the
+// system can take; Cancel, Esc and the close box close it without one (the file is skipped).
 class GeefNaam : public QDialog {
  public:
-  explicit GeefNaam(const std::string& taal, QWidget* ouder = nullptr);
-  // The name as accepted at OK.
+  // `voorstel`: the name the entry starts with, selected, so typing replaces it.
+  explicit GeefNaam(const std::string& taal, QWidget* ouder = nullptr,
+                    const std::string& voorstel = {});
+  // The name as accepted at OK; empty when cancelled.
   const std::string& Naam() const { return naam_; }
-  // No cancel: Esc and the close box do nothing.
-  void reject() override {}
 
  private:
   void Ok();
 
+  std::string taal_;
   QLineEdit* invoer_;
   std::string naam_;
 };

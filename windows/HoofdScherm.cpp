@@ -21,6 +21,7 @@
 
 #include "engine/Tekst.h"
 #include "engine/run/Converteren.h"
+#include "engine/stores/StoreFout.h"
 #include "platform/Teksten.h"
 #include "shell/Instellingen.h"
 #include "shell/Lijstconversie.h"
@@ -32,6 +33,7 @@
 #include "windows/Regio.h"
 #include "windows/Toolkittaal.h"
 #include "windows/Vensteropbouw.h"
+#include "windows/Vensterteksten.h"
 #include "windows/frmHelpEN.h"
 #include "windows/frmHelpNL.h"
 #include "windows/frmInstellingen.h"
@@ -137,6 +139,9 @@ void HoofdScherm::BouwEenBestand(Opbouw& opbouw, QWidget* pagina1) {
   opbouw.Plaats(new QLabel(pagina1), "?TEKSTBESTAND", 15, 34, -1, -1, 7, 6);
   import_ = opbouw.Plaats(new QLineEdit(pagina1), "?GLO:IMPORT", 46, 34, 179, 10, 7, 6);
   import_->setReadOnly(true);
+  // Only the file dialog (or a drop) chooses the file: a field that took the focus would seem
+  // to take typing. The mouse still selects and copies its text.
+  import_->setFocusPolicy(Qt::NoFocus);
   lookup_ = opbouw.Plaats(Knop(pictogram::kZoeken, pagina1), "?LOOKUPFILE", 231, 30, 20, 18, 7, 6);
   opbouw.Plaats(new QLabel(pagina1), "?TEKSTBESTANDALS", 15, 50, -1, -1, 7, 6);
   export_ = opbouw.Plaats(new QPlainTextEdit(pagina1), "?GLO:EXPORT", 15, 64, 236, 34, 7, 6);
@@ -181,8 +186,10 @@ void HoofdScherm::BouwKeuzes(Opbouw& opbouw, Knoppen& knoppen) {
   knoppen.sluiten = opbouw.Plaats(Knop(pictogram::kSluiten, this), "?CLOSE", 96, 169, 75, 25);
   knoppen.help = opbouw.Plaats(Knop(pictogram::kHelp, this), "?HELP", 175, 169, 75, 25);
   versie_ = opbouw.Plaats(new QLabel(this), "?VERSIE", 189, 197, 68, 10);
-  over_ = opbouw.Plaats(new Regio(this, QColor(), "Over...", [this] { Over(); }), "?REGION1", 211,
-                        196, 51, 10);
+  // Over the whole version text, not only its number.
+  over_ = opbouw.Plaats(new Regio(this, QColor(), "Over...", [this] { Over(); }), "?REGION1", 189,
+                        196, 73, 11);
+  EenTabStop({eenBestand_, meerBestanden_});
 }
 
 // What the last run did, its new file's folder a click away.
@@ -194,9 +201,13 @@ void HoofdScherm::BouwUitkomst(Opbouw& opbouw) {
   mapOpenen_ = opbouw.Plaats(new QPushButton(Icoon(pictogram::kZoeken), "", this), "?MAPOPENEN",
                              201, 212, 57, 18);
   mapOpenen_->setEnabled(false);
-  connect(mapOpenen_, &QPushButton::clicked, this, [this] { openMap(verslagMap_); });
+  connect(mapOpenen_, &QPushButton::clicked, this, [this] {
+    if (!openMap(verslagMap_)) {
+      Meld(platform_, glo_.Taal, teksten::kMapNietGeopend, verslagMap_);
+    }
+  });
   openMap = [](const std::string& map) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QTekst(map)));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QTekst(map)));
   };
 }
 
@@ -204,10 +215,9 @@ void HoofdScherm::BouwUitkomst(Opbouw& opbouw) {
 // choices, then the buttons.
 void HoofdScherm::ZetTabVolgorde(const Knoppen& knoppen) {
   const std::vector<QWidget*> volgorde = {
-      eenBestand_,       meerBestanden_,       import_,         lookup_,      lijst_,
-      knoppen.toevoegen, knoppen.verwijderen,  knoppen.alles,   trackUit_,    beideRoutes_,
-      knoppen.start,     knoppen.instellingen, knoppen.sluiten, knoppen.help, over_,
-      mapOpenen_,
+      eenBestand_,          meerBestanden_,  lookup_,      lijst_,       knoppen.toevoegen,
+      knoppen.verwijderen,  knoppen.alles,   trackUit_,    beideRoutes_, knoppen.start,
+      knoppen.instellingen, knoppen.sluiten, knoppen.help, over_,        mapOpenen_,
   };
   for (std::size_t i = 1; i < volgorde.size(); ++i) {
     setTabOrder(volgorde[i - 1], volgorde[i]);
@@ -331,6 +341,10 @@ void HoofdScherm::ZetTaal() {
   ZetToolkitTaal(glo_.Taal);
   ZetTeksten(this, Teksten(), glo_.Taal);
   versie_->setText(QTekst(Ingevuld(VensterTekst(glo_.Taal, teksten::kVersie), {glo_.Versie})));
+  findChild<QWidget*>("?DELETE")->setToolTip(
+      QTekst(VensterTekst(glo_.Taal, teksten::kVerwijderenUitLijst)));
+  findChild<QWidget*>("?ALLES")->setToolTip(
+      QTekst(VensterTekst(glo_.Taal, teksten::kAllesUitLijst)));
   enkel_.Titel = VensterTekst(glo_.Taal, teksten::kKiesBestand);
   meerdere_.Titel = VensterTekst(glo_.Taal, teksten::kKiesBestanden);
   enkel_.FilterNaam = VensterTekst(glo_.Taal, teksten::kGpxBestanden);
@@ -463,7 +477,12 @@ void HoofdScherm::Start() {
   } else {
     const std::string bron = glo_.Import;
     const std::string nieuw = glo_.Export;
-    ToonUitkomst({{bron, nieuw, Converteren(glo_, stores_, platform_, Vorm::Venster)}}, false);
+    ToonUitkomst({{bron, nieuw, Converteren(glo_, stores_, platform_, Vorm::Venster), {}}}, false);
+    // The run empties the file it has done; its new name goes with it, so Start is not offered
+    // a name without a file (the strip below says where the new file went).
+    if (ZonderBlanks(glo_.Import).empty()) {
+      glo_.Export.clear();
+    }
   }
   ToonVelden();
 }
@@ -507,6 +526,10 @@ void HoofdScherm::Over() {
 void HoofdScherm::Veilig(const std::function<void()>& actie) {
   try {
     actie();
+  } catch (const StoreFout& fout) {
+    // A work file or new file that cannot be made fails what the user asked for, not the
+    // window: after the message, the list and the choices are there to try again.
+    platform_.Toon(fout.Melding());
   } catch (...) {
     fout_ = std::current_exception();
     reject();

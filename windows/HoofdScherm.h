@@ -37,8 +37,9 @@ class HoofdScherm : public QDialog {
   // Any way of closing runs the closing step once: every setting goes into the settings file.
   void done(int resultaat) override;
 
-  // What an action threw (a store that could not be opened or created); the window closed
-  // itself then, and the caller throws it again.
+  // What an action threw that no message of the window covers; the window closed itself then,
+  // and the caller throws it again. A store that could not be opened or made is told in a
+  // message and the window stays.
   std::exception_ptr Fout() const { return fout_; }
 
   // Takes files as the page in view takes them from its file dialog, once the events in hand are
@@ -49,8 +50,9 @@ class HoofdScherm : public QDialog {
   // run), in the window's language, now and after a change of language.
   void ToonUitkomst(std::vector<Gedaan> run, bool lijst);
 
-  // Opens a folder in the desktop's file manager; tests put their own in its place.
-  std::function<void(const std::string&)> openMap;
+  // Opens a folder in the desktop's file manager, false when nothing could; tests put their own
+  // in its place.
+  std::function<bool(const std::string&)> openMap;
 
  protected:
   bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
@@ -101,7 +103,8 @@ class HoofdScherm : public QDialog {
   void Instellingen();
   void Help();
   void Over();
-  // Runs a button's action; an exception closes the window instead of crossing the event loop.
+  // Runs a button's action; a store's failure is told in its message, any other exception closes
+  // the window instead of crossing the event loop.
   void Veilig(const std::function<void()>& actie);
 
   Glo& glo_;

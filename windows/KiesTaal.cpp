@@ -21,6 +21,7 @@ KiesTaal::KiesTaal(QWidget* ouder)
       o.Plaats(new QRadioButton("Nederlands", groep), "?LOC:TAAL:RADIO1", 15, 26, -1, -1, 9, 21);
   engels_ = o.Plaats(new QRadioButton("English", groep), "?LOC:TAAL:RADIO2", 69, 26, -1, -1, 9, 21);
   nederlands->setChecked(true);
+  EenTabStop({nederlands, engels_});
   auto* ok =
       o.Plaats(new QPushButton(Icoon(pictogram::kOk), "    &OK", this), "?OK", 33, 54, 65, 17);
   ok->setDefault(true);

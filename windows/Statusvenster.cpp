@@ -2,7 +2,9 @@
 
 #include <QEventLoop>
 #include <QLabel>
+#include <QThread>
 #include <QTimer>
+#include <exception>
 #include <string>
 
 #include "windows/Vensteropbouw.h"
@@ -33,6 +35,31 @@ void Statusvenster::ToonNu() {
   QTimer::singleShot(kWachtMs, &wacht, &QEventLoop::quit);
   wacht.exec(QEventLoop::ExcludeUserInputEvents);
   wacht_ = nullptr;
+}
+
+void Statusvenster::Terwijl(const std::function<void()>& werk, std::chrono::milliseconds toonNa) {
+  std::exception_ptr fout;
+  QEventLoop lus;
+  // Neither the window nor the loop is touched from the thread: its end reaches the loop as an
+  // event.
+  QThread* draad = QThread::create([&werk, &fout] {
+    try {
+      werk();
+    } catch (...) {
+      fout = std::current_exception();
+    }
+  });
+  connect(draad, &QThread::finished, &lus, &QEventLoop::quit);
+  QTimer::singleShot(toonNa, this, [this] { show(); });
+  draad->start();
+  // No input meanwhile: the window beneath must not start anything while the work runs.
+  lus.exec(QEventLoop::ExcludeUserInputEvents);
+  draad->wait();
+  delete draad;
+  hide();
+  if (fout) {
+    std::rethrow_exception(fout);
+  }
 }
 
 void Statusvenster::paintEvent(QPaintEvent* gebeurtenis) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <chrono>
+#include <functional>
 #include <string_view>
 
 class QEventLoop;
@@ -20,6 +22,10 @@ class Statusvenster : public QDialog {
   // Shows the window and returns once it has been drawn, before the work it announces blocks
   // the loop.
   void ToonNu();
+  // Runs `werk` on a thread of its own and shows the window only when it lasts longer than
+  // `toonNa`; returns when it is done, throwing again what it threw. The work must not touch the
+  // windows.
+  void Terwijl(const std::function<void()>& werk, std::chrono::milliseconds toonNa);
 
  protected:
   void paintEvent(QPaintEvent* gebeurtenis) override;

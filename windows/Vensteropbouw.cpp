@@ -6,7 +6,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
+#include <QRadioButton>
 #include <QVariant>
+#include <algorithm>
 
 #include "platform/Teksten.h"
 
@@ -94,6 +96,21 @@ void ZetTeksten(QWidget* venster, const std::vector<ControleTekst>& teksten,
     if (w->property(kEigenMaat).toBool()) {
       w->adjustSize();
     }
+  }
+}
+
+void EenTabStop(const std::vector<QRadioButton*>& groep) {
+  const auto zet = [groep] {
+    const bool gekozen = std::any_of(groep.begin(), groep.end(),
+                                     [](const QRadioButton* r) { return r->isChecked(); });
+    for (QRadioButton* r : groep) {
+      // A click still gives the focus; the arrow keys reach every button of an exclusive group.
+      r->setFocusPolicy(!gekozen || r->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+  };
+  zet();
+  for (QRadioButton* r : groep) {
+    QObject::connect(r, &QRadioButton::toggled, r, zet);
   }
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class QRadioButton;
+
 namespace rivamo {
 
 // The colours every window shares.
@@ -75,6 +77,10 @@ struct ControleTekst {
 // that take their own size.
 void ZetTeksten(QWidget* venster, const std::vector<ControleTekst>& teksten,
                 const std::string& taal);
+
+// Tab stops once at a group of radio buttons, on its chosen one, as on any desktop; the arrow keys
+// choose within the group. With none chosen, Tab stops at each.
+void EenTabStop(const std::vector<QRadioButton*>& groep);
 
 // Fills the widget's background with `kleur`.
 void KleurAchtergrond(QWidget* w, const QColor& kleur);

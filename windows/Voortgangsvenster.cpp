@@ -41,8 +41,15 @@ Voortgangsvenster::Voortgangsvenster(Pass& pass, const PassTeksten& teksten, Pla
 }
 
 void Voortgangsvenster::Draai() {
-  timer_.start();
-  exec();
+  // Batches without the window first: a short pass would only flash it.
+  const auto tonen = std::chrono::steady_clock::now() + toonNa;
+  while (!klaar_ && std::chrono::steady_clock::now() < tonen) {
+    Batch();
+  }
+  if (!klaar_) {
+    timer_.start();
+    exec();
+  }
   if (fout_) {
     std::rethrow_exception(fout_);
   }

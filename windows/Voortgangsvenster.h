@@ -39,6 +39,9 @@ class Voortgangsvenster : public QDialog {
   // Cancel, also by Esc or the close box: the pass ends here.
   void reject() override;
 
+  // How long the pass runs before the window appears; a pass done sooner never shows it.
+  std::chrono::milliseconds toonNa{0};
+
   // Called after every batch, once the window shows its progress.
   std::function<void(Voortgangsvenster&)> naBatch;
   // The most records of one batch; 0: as many as the time budget allows. Tests set it to see

@@ -81,6 +81,8 @@ void frmInstellingen::BouwMap(Opbouw& o) {
       o.Plaats(new QPushButton(Icoon(pictogram::kZoeken), "", this), "?ZOEKEN", 259, 52, 20, 18);
   map_ = o.Plaats(new QLineEdit(this), "?LOC:LOCATIENIEUWBESTAND", 17, 58, 234, 10);
   map_->setReadOnly(true);
+  // A click on it goes on to the name entry; Tab passes it by, or it would lead back there.
+  map_->setFocusPolicy(Qt::ClickFocus);
   QPalette groenOpZilver = map_->palette();
   groenOpZilver.setColor(QPalette::Text, QColor(0, 128, 0));
   groenOpZilver.setColor(QPalette::Base, QColor(192, 192, 192));
@@ -102,6 +104,9 @@ void frmInstellingen::BouwNummerEnTaal(Opbouw& o) {
       o.Plaats(new QRadioButton(taalGroep), "?LOC:TAAL:RADIO1", 186, 118, -1, -1, 178, 110);
   engels_ = o.Plaats(new QRadioButton(taalGroep), "?LOC:TAAL:RADIO2", 186, 129, -1, -1, 178, 110);
   o.Plaats(new QLabel(this), "?STRING6", 15, 118);
+  EenTabStop({zelfdeMap_, andereMap_});
+  EenTabStop({nummeren_, nietNummeren_});
+  EenTabStop({nederlands_, engels_});
 }
 
 frmInstellingen::Knoppen frmInstellingen::BouwKnoppen(Opbouw& o) {

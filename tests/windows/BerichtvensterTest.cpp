@@ -4,6 +4,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
+#include <vector>
 
 #include "Vensterhulp.h"
 
@@ -48,6 +50,20 @@ TEST(Berichtvenster, ReturnsTheNumberOfTheButtonPressed) {
                         Qt::LeftButton);
     });
     EXPECT_EQ(ToonBericht({"Let Op!", "a", Pictogram::Uitroepteken, "&Ja|&Nee", 2}), knop);
+  }
+}
+
+// Esc, the close box and Alt+F4 answer a question "no"; a message of one button they close.
+TEST(Berichtvenster, EscapeAndTheCloseBoxAnswerNo) {
+  const std::vector<std::function<void(QWidget*)>> manieren = {
+      [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); },
+      [](QWidget* box) { box->close(); },
+  };
+  for (const auto& manier : manieren) {
+    BijModaal(manier);
+    EXPECT_EQ(ToonBericht({"Let Op!", "a", Pictogram::Uitroepteken, "&Ja|&Nee", 1}), 2);
+    BijModaal(manier);
+    EXPECT_EQ(ToonBericht({"FOUT", "a"}), 1);
   }
 }
 

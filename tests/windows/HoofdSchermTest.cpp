@@ -94,6 +94,9 @@ TEST_F(HoofdSchermTest, OneFileWhoseNewNameExistsAndTheAnswerIsNo) {
     EXPECT_FALSE(LeesBestand(bron / geval.nieuw).empty());
     EXPECT_EQ(LeesBestand(bron / "route Rivamoged.gpx"), "oud");
     EXPECT_EQ(Tekst(venster.get(), "?GLO:IMPORT"), "");
+    // The new name goes with the file done: Start is not left a name without a file.
+    EXPECT_EQ(Uitvoer(*venster), "");
+    EXPECT_EQ(glo.Export, "");
     EXPECT_EQ(platform.statussen.back(), "Bepalen GPX indeling");
   }
 }
@@ -176,17 +179,34 @@ TEST_F(HoofdSchermTest, ListRunCountsBeyond255AndNeedsNoLastFolder) {
   EXPECT_EQ(glo.LaatsteMap, "");
 }
 
-TEST_F(HoofdSchermTest, AStoreThatCannotBeMadeClosesTheWindow) {
+// A work file that cannot be made fails the run, not the window: after the message the user's
+// file or list is still there, on both pages.
+TEST_F(HoofdSchermTest, AStoreThatCannotBeMadeIsToldAndTheWindowStays) {
   stores.WerkBestand = map.Pad("geen-map/Rivamo.tmp");
-  glo.Import = Voorbeeld(map, "route.gpx");
-  glo.Export = map.Pad("uit.gpx");
+  const std::string route = Voorbeeld(map, "route.gpx");
   glo.LaatsteMap = map.Pad().string();
-  auto venster = Open();
-  Klik(venster.get(), "?START");
-  EXPECT_FALSE(venster->isVisible());
-  EXPECT_TRUE(venster->Fout());
-  // Closed all the same: the settings are written.
-  EXPECT_EQ(Instelling("Language"), "NL");
+  for (const std::uint8_t aantal : {1, 2}) {
+    SCOPED_TRACE(aantal);
+    glo.AantalBestanden = aantal;
+    if (aantal == 1) {
+      glo.Import = route;
+      glo.Export = map.Pad("uit.gpx");
+    } else {
+      stores.extraBestanden.Voegtoe(route);
+    }
+    platform.berichten.clear();
+    auto venster = Open();
+    Klik(venster.get(), "?START");
+    EXPECT_TRUE(venster->isVisible());
+    EXPECT_FALSE(venster->Fout());
+    ASSERT_EQ(platform.berichten.size(), 1u);
+    EXPECT_NE(platform.berichten[0].Tekst.find(stores.WerkBestand), std::string::npos);
+    EXPECT_EQ(aantal == 1 ? Tekst(venster.get(), "?GLO:IMPORT") : Lijst(*venster).at(0), route);
+    EXPECT_FALSE(std::filesystem::exists(map / "uit.gpx"));
+    EXPECT_FALSE(std::filesystem::exists(map / "route Rivamoged.gpx"));
+    venster->close();
+    EXPECT_EQ(Instelling("Language"), "NL");
+  }
 }
 
 TEST_F(HoofdSchermTest, RadioGroupChoosesThePageAndEmptiesTheFileFields) {
@@ -276,7 +296,8 @@ TEST_F(HoofdSchermTest, EscapeKeepsTheWindowOpen) {
   EXPECT_TRUE(venster->isVisible());
 }
 
-// Tab and Shift+Tab go round every control of the page in view, the output name passed by.
+// Tab and Shift+Tab go round every control of the page in view, the file field and the output
+// name passed by, and stop at the radio group on its chosen button.
 TEST_F(HoofdSchermTest, TabGoesRoundEveryControlOfThePage) {
   const auto rondgang = [](QWidget* venster, Qt::Key toets) {
     std::vector<std::string> namen;
@@ -300,7 +321,7 @@ TEST_F(HoofdSchermTest, TabGoesRoundEveryControlOfThePage) {
     std::vector<std::string> pagina_;
   };
   const std::vector<Geval> gevallen = {
-      {1, {"?GLO:IMPORT", "?LOOKUPFILE"}},
+      {1, {"?LOOKUPFILE"}},
       {2, {"?BROWSE", "?INSERT", "?DELETE", "?ALLES"}},
   };
   for (const Geval& geval : gevallen) {
@@ -328,6 +349,18 @@ TEST_F(HoofdSchermTest, TabGoesRoundEveryControlOfThePage) {
     over->close();
   });
   QTest::keyClick(Kind(venster.get(), "?REGION1"), Qt::Key_Return);
+  EXPECT_EQ(geopend, "Over...");
+
+  // A click on any part of "Versie 2.2" opens it, its first letter too.
+  geopend.clear();
+  BijModaal([&geopend](QWidget* over) {
+    geopend = over->windowTitle().toStdString();
+    over->close();
+  });
+  const QWidget* versie = Kind(venster.get(), "?VERSIE");
+  const QPoint punt = versie->mapTo(venster.get(), QPoint(2, versie->height() / 2));
+  QTest::mouseClick(venster->childAt(punt), Qt::LeftButton, Qt::NoModifier,
+                    venster->childAt(punt)->mapFrom(venster.get(), punt));
   EXPECT_EQ(geopend, "Over...");
 }
 
@@ -381,7 +414,10 @@ TEST_F(HoofdSchermTest, SaysWhatTheRunDidAndOpensTheFolder) {
     platform.berichten.clear();
     auto venster = Open();
     std::vector<std::string> geopend;
-    venster->openMap = [&geopend](const std::string& map) { geopend.push_back(map); };
+    venster->openMap = [&geopend](const std::string& map) {
+      geopend.push_back(map);
+      return true;
+    };
     ASSERT_TRUE(Actief(*venster));
     Kind(venster.get(), "?START")->setFocus();
     QTest::keyClick(Kind(venster.get(), "?START"), Qt::Key_Space);
@@ -401,6 +437,15 @@ TEST_F(HoofdSchermTest, SaysWhatTheRunDidAndOpensTheFolder) {
     EXPECT_EQ(geopend, geval.mapOpenen ? std::vector<std::string>{bron.Pad().string()}
                                        : std::vector<std::string>{})
         << geval.naam;
+
+    // Nothing on this desktop opens a folder: the user is told, with the folder to go to.
+    if (geval.mapOpenen) {
+      venster->openMap = [](const std::string&) { return false; };
+      platform.berichten.clear();
+      Klik(venster.get(), "?MAPOPENEN");
+      ASSERT_EQ(platform.berichten.size(), 1u) << geval.naam;
+      EXPECT_NE(platform.berichten[0].Tekst.find(bron.Pad().string()), std::string::npos);
+    }
   }
 }
 
@@ -438,6 +483,10 @@ TEST_F(HoofdSchermTest, TextsInBothLanguages) {
     for (const auto& [naam, tekst] : talen[i]) {
       EXPECT_EQ(Tekst(venster.get(), naam), tekst) << glo.Taal;
     }
+    // The delete buttons say they leave the files themselves alone.
+    EXPECT_EQ(Kind(venster.get(), "?ALLES")->toolTip().toStdString(),
+              i == 0 ? "Maakt de lijst leeg; de bestanden zelf blijven staan."
+                     : "Empties the list; the files themselves stay.");
   }
 }
 

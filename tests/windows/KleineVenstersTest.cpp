@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "TestPlatform.h"
@@ -185,6 +188,87 @@ TEST(GeefNaam, GpxIsEnsuredAndAnEmptyNameKeepsTheWindowOpen) {
     Klik(&venster, "?OK");
     EXPECT_EQ(venster.isVisible(), naam.empty()) << getypt;
     EXPECT_EQ(venster.Naam(), naam);
+  }
+}
+
+// A name the system cannot take is refused with a message naming the characters, the window
+// staying open with the name to mend.
+TEST(GeefNaam, ANameWithAForbiddenCharacterIsRefused) {
+  const std::vector<std::pair<std::string, std::string>> gevallen = {
+      {"a/b", "/"}, {"a\\b", "\\"}, {"a\tb", "#9"}};
+  for (const auto& [getypt, teken] : gevallen) {
+    GeefNaam venster("EN");
+    venster.show();
+    Kind<QLineEdit>(&venster, "?LOC:NAAM")->setText(QString::fromStdString(getypt));
+    std::string tekst;
+    BijModaal([&tekst](QWidget* box) {
+      tekst = Kind<QLabel>(box, "qt_msgbox_label")->text().toStdString();
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    Klik(&venster, "?OK");
+    EXPECT_TRUE(venster.isVisible()) << getypt;
+    EXPECT_EQ(venster.Naam(), "");
+    EXPECT_NE(tekst.find("Name: "), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("characters:\n\n" + teken), std::string::npos) << tekst;
+    EXPECT_EQ(Tekst(&venster, "?LOC:NAAM"), getypt);
+  }
+}
+
+// Cancel, Esc and the close box close the window without a name: the file is skipped.
+TEST(GeefNaam, CancelEscapeAndTheCloseBoxGiveNoName) {
+  const std::vector<std::function<void(GeefNaam&)>> manieren = {
+      [](GeefNaam& v) { Klik(&v, "?CLOSE"); },
+      [](GeefNaam& v) { QTest::keyClick(Kind(&v, "?LOC:NAAM"), Qt::Key_Escape); },
+      [](GeefNaam& v) { v.close(); },
+  };
+  for (const auto& manier : manieren) {
+    GeefNaam venster("NL", nullptr, "route Rivamoged");
+    venster.show();
+    EXPECT_EQ(Tekst(&venster, "?LOC:NAAM"), "route Rivamoged");
+    EXPECT_EQ(Tekst(&venster, "?CLOSE"), "&Annuleren");
+    manier(venster);
+    EXPECT_FALSE(venster.isVisible());
+    EXPECT_EQ(venster.result(), QDialog::Rejected);
+    EXPECT_EQ(venster.Naam(), "");
+  }
+}
+
+// Tab reaches every control of the settings window, once each, and stops at a group of radio
+// buttons on its chosen one.
+TEST(frmInstellingen, TabReachesEveryControlAndEachGroupAtItsChoice) {
+  for (const std::uint8_t andereMap : {0, 1}) {
+    Glo glo;
+    glo.AfwijkendeDir = andereMap;
+    glo.LocatieNieuwBestand = "/ergens";
+    glo.AutomatischHernoemen = 0;
+    glo.Taal = "EN";
+    TestPlatform platform;
+    frmInstellingen venster(glo, platform);
+    ASSERT_TRUE(Actief(venster));
+    // One round from wherever the focus is, and the first of the next.
+    std::vector<std::string> namen;
+    for (int i = 0; i < 20; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      namen.push_back(QApplication::focusWidget()->objectName().toStdString());
+      if (namen.size() > 1 && namen.back() == namen.front()) {
+        break;
+      }
+    }
+    namen.pop_back();
+    std::vector<std::string> verwacht = {
+        andereMap ? "?LOC:AFWIJKENDEDIR:RADIO2" : "?LOC:AFWIJKENDEDIR:RADIO1",
+        "?LOC:AUTOMATISCHHERNOEMEN:RADIO2",
+        "?LOC:TAAL:RADIO2",
+        "?OK",
+        "?CLOSE",
+        "?LOC:STANDAARDNIEUWENAAM",
+    };
+    if (andereMap) {
+      verwacht.insert(verwacht.begin() + 1, "?ZOEKEN");
+    }
+    std::sort(namen.begin(), namen.end());
+    std::sort(verwacht.begin(), verwacht.end());
+    EXPECT_EQ(namen, verwacht) << int{andereMap};
   }
 }
 

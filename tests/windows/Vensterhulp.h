@@ -63,8 +63,10 @@ inline bool Actief(QWidget& venster) {
 }
 
 // The desktop platform with its messages answered by a script instead of a person.
+// Its stage windows appear at once, so tests see and press them.
 class ProefPlatform : public DesktopPlatform {
  public:
+  ProefPlatform() { toonNa = std::chrono::milliseconds(0); }
   int Toon(const Bericht& bericht) override {
     berichten.push_back(bericht);
     return bericht.StandaardKnop;

@@ -63,7 +63,8 @@ TEST(Vensterrand, EveryWindowHasTheProgramIconAndOnlyTitleButtonsThatWork) {
       {"frmInstellingen", [&] { return std::make_unique<frmInstellingen>(glo, platform); }, false,
        false},
       {"KiesTaal", [] { return std::make_unique<KiesTaal>(); }, false, false},
-      {"GeefNaam", [] { return std::make_unique<GeefNaam>("NL"); }, false, false},
+      // Its close box is Cancel: the file is skipped.
+      {"GeefNaam", [] { return std::make_unique<GeefNaam>("NL"); }, true, false},
       {"frmOpties", [] { return std::make_unique<frmOpties>("EN"); }, false, false},
       {"About", [] { return std::make_unique<About>("NL"); }, false, false},
       {"frmHelpNL", [] { return std::make_unique<frmHelpNL>("NL"); }, false, false},
@@ -84,12 +85,12 @@ TEST(Vensterrand, EveryWindowHasTheProgramIconAndOnlyTitleButtonsThatWork) {
          return MaakBericht({"FOUT", "x"});
        },
        true, false},
-      // Which of the answers a close box would give is not said.
+      // The close box gives the last answer, "no".
       {"message, two buttons",
        [] {
          return MaakBericht({"Let Op!", "x", Pictogram::Uitroepteken, "&Ja|&Nee", 2});
        },
-       false, false},
+       true, false},
   };
   const QImage programma = Beeld(Icoon(pictogram::kProgramma));
   ASSERT_FALSE(programma.isNull());

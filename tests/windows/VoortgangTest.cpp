@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 #include "Vensterhulp.h"
 #include "engine/run/Converteren.h"
@@ -239,6 +240,68 @@ TEST(Voortgangsvenster, StageWindowsAreDrawnOverTheWindowBeneathBeforeTheirWorkS
   platform.DraaiPass(pass, {"Voortgang...", "0% Verwerkt", "Inlezen gpx", "&Annuleren"});
   platform.ToonStatus("Bepalen GPX indeling", bijWerk);
   EXPECT_EQ(gezien, 2);
+}
+
+// A stage's window appears only when its work lasts: a short one is done before it would show,
+// a long one shows it while it works.
+TEST(Voortgangsvenster, AWindowAppearsOnlyForWorkThatLasts) {
+  struct Geval {
+    std::chrono::milliseconds toonNa;
+    int records;  // each takes a millisecond at least
+    bool getoond;
+  };
+  const std::vector<Geval> gevallen = {
+      {std::chrono::seconds(60), 1, false},
+      {std::chrono::milliseconds(20), 300, true},
+  };
+  for (const Geval& geval : gevallen) {
+    SCOPED_TRACE(geval.records);
+    DesktopPlatform platform;
+    platform.toonNa = geval.toonNa;
+    const Getekend getekend;
+    struct Traag : Pass {
+      explicit Traag(int n) : totaal(n) {}
+      Stap Volgende() override {
+        if (gedaan == totaal) {
+          return Stap::Einde;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ++gedaan;
+        return Stap::Verder;
+      }
+      std::uint64_t Totaal() const override { return totaal; }
+      std::uint64_t Gedaan() const override { return gedaan; }
+      std::uint64_t totaal;
+      std::uint64_t gedaan = 0;
+    } pass(geval.records);
+    bool voortgangGezien = false;
+    platform.bijVoortgang = [&](Voortgangsvenster& v) {
+      v.naBatch = [&](Voortgangsvenster& venster) {
+        voortgangGezien = voortgangGezien || venster.isVisible();
+      };
+    };
+    platform.DraaiPass(pass, {"Voortgang...", "0% Verwerkt", "Inlezen gpx", "&Annuleren"});
+    EXPECT_EQ(pass.gedaan, pass.totaal);
+    EXPECT_EQ(voortgangGezien, geval.getoond);
+
+    // Whether the status window was drawn before it closed tells whether it showed.
+    bool statusGezien = false;
+    platform.bijStatus = [&](Statusvenster& v) {
+      QObject::connect(&v, &QObject::destroyed,
+                       [&getekend, &statusGezien, &v] { statusGezien = getekend.Is(&v); });
+    };
+    platform.ToonStatus("Bepalen GPX indeling", [&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(geval.records));
+    });
+    EXPECT_EQ(statusGezien, geval.getoond);
+  }
+}
+
+// What the work of a status window threw on its thread is thrown again after it.
+TEST(Voortgangsvenster, WhatTheStatusWorkThrowsIsThrownAfterIt) {
+  DesktopPlatform platform;
+  EXPECT_THROW(platform.ToonStatus("x", [] { throw std::runtime_error("kapot"); }),
+               std::runtime_error);
 }
 
 TEST(Voortgangsvenster, WhatAStepThrowsIsThrownAfterTheWindowClosed) {

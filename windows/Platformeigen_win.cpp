@@ -1,0 +1,9 @@
+#include "windows/Platformeigen.h"
+
+namespace rivamo {
+
+std::string_view VerbodenInNaam() {
+  return "\\/:*?\"<>|";
+}
+
+}  // namespace rivamo

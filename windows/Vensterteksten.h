@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Teksten.h"
+
+// The messages that only the windows give, in both languages; the rest of the catalogue is in
+// platform/Teksten.h.
+namespace rivamo::teksten {
+
+// %1 the name typed; the characters it cannot hold follow on a line of their own.
+inline constexpr Melding kVerbodenTeken{
+    {"FOUT", "ERROR"},
+    {"Naam: %1||Een bestandsnaam kan deze tekens niet bevatten:",
+     "Name: %1||A file name cannot contain these characters:"},
+    Pictogram::Uitroepteken};
+
+// %1 the folder: the desktop has nothing that opens a folder (no file manager).
+inline constexpr Melding kMapNietGeopend{
+    {"Map openen", "Open folder"},
+    {"De map kon niet geopend worden: er is geen bestandsbeheerder die mappen opent.||%1",
+     "The folder could not be opened: there is no file manager to open folders with.||%1"}};
+
+// The list page's delete buttons take files off the list only.
+inline constexpr Tweetalig kVerwijderenUitLijst{
+    "Haalt het gekozen bestand uit de lijst; het bestand zelf blijft staan.",
+    "Takes the chosen file off the list; the file itself stays."};
+inline constexpr Tweetalig kAllesUitLijst{"Maakt de lijst leeg; de bestanden zelf blijven staan.",
+                                          "Empties the list; the files themselves stay."};
+
+}  // namespace rivamo::teksten
