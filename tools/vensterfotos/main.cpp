@@ -113,7 +113,9 @@ void FotografeerAlles(Fotograaf& f, const std::string& taal, const QString& werk
   // Each page as it is after a run: one file converted, a list with one file that failed.
   const auto gedaan = [](const char* naam, Uitkomst uitkomst) {
     return Gedaan{kMap + std::string("/") + naam + ".gpx",
-                  kMap + std::string("/omgezet/") + naam + " Rivamoged.gpx", uitkomst};
+                  kMap + std::string("/omgezet/") + naam + " Rivamoged.gpx",
+                  uitkomst,
+                  {}};
   };
   for (const std::uint8_t pagina : {1, 2}) {
     glo.AantalBestanden = pagina;
