@@ -90,6 +90,31 @@ inline constexpr Tweetalig kNietWelgevormdNieuw{
     "Het nieuwe bestand zou niet welgevormd zijn: regel %1, kolom %2: %3",
     "The new file would not be well-formed: line %1, column %2: %3"};
 
+// A failure whose cause is known leads with it; the planner's advice of the failure text above is
+// for a file whose lines the program cannot read. %1 the cause.
+inline constexpr Tweetalig kNietAanTeMaken{"Het nieuwe bestand kon niet worden aangemaakt: %1.",
+                                           "The new file could not be created: %1."};
+inline constexpr Tweetalig kNietTePlaatsen{
+    "Het nieuwe bestand kon niet op zijn plaats worden gezet: %1.",
+    "The new file could not be put in its place: %1."};
+// %1 the file, %2 the cause.
+inline constexpr Tweetalig kNietTeSchrijven{"%1 kon niet worden geschreven: %2.",
+                                            "%1 could not be written: %2."};
+// %1, %2 line and column, %3 the parser's reason.
+inline constexpr Tweetalig kGeenWelgevormdeXml{
+    "Het bestand is geen welgevormde XML: regel %1, kolom %2: %3.",
+    "The file is not well-formed XML: line %1, column %2: %3."};
+// %1 the root element's name.
+inline constexpr Tweetalig kGeenGpx{
+    "Het bestand is geen GPX-bestand: het hoofdelement is <%1>, niet <gpx>.",
+    "The file is not a GPX file: its root element is <%1>, not <gpx>."};
+// Why the failure text above was shown, for a list of results.
+inline constexpr Tweetalig kRegelsNietGelezen{
+    "Het programma kan de regels van het bestand niet lezen (minder dan 5 regels).",
+    "The program cannot read the lines of the file (fewer than 5 lines)."};
+inline constexpr Tweetalig kDoorGebruikerGeannuleerd{"Geannuleerd.", "Cancelled."};
+inline constexpr Tweetalig kNieuwBestandRegel{"Nieuw bestand: %1", "New file: %1"};
+
 inline constexpr Melding kGeannuleerd{
     {"Geannuleerd", "Cancelled"},
     {"De conversie is geannuleerd; het nieuwe bestand is niet geschreven:|%1",
@@ -106,6 +131,12 @@ inline constexpr Melding kNaamTeLang{
      "geschreven.",
      "The name of the new file is longer than 255 characters:|%1|Nothing was removed or "
      "written."}};
+inline constexpr Melding kPadTeLang{
+    {"FOUT", "ERROR"},
+    {"Het pad van het nieuwe bestand (map en naam) is langer dan het systeem toestaat:|%1|Kies "
+     "een map die minder diep ligt. Er is niets verwijderd of geschreven.",
+     "The path of the new file (folder and name) is longer than the system allows:|%1|Choose a "
+     "folder less deep. Nothing was removed or written."}};
 inline constexpr Melding kBronGeenBestand{
     {"FOUT", "ERROR"},
     {"De bron is geen gewoon bestand:|%1|Er is niets verwijderd of geschreven.",
@@ -287,5 +318,14 @@ struct IngevuldeTekst {
   operator Tweetalig() const { return {nl, en}; }  // NOLINT: used where a text is asked for
 };
 IngevuldeTekst Ingevuld(const Tweetalig& tekst, std::initializer_list<std::string_view> argumenten);
+
+// A system error (an errno value) in both languages: the common ones (no such file, permission
+// denied, read-only file system, disk full, a folder, a name too long...) translated, any other
+// in the system's own words.
+IngevuldeTekst SysteemFout(int fout);
+
+// The XML parser's reason in both languages: the common ones translated into Dutch with the
+// parser's own words after them, so they can still be looked up; any other as the parser gave it.
+IngevuldeTekst ParseerReden(const std::string& reden);
 
 }  // namespace rivamo
