@@ -305,6 +305,59 @@ inline constexpr Tweetalig kAantalGeconverteerd{"%1 van %2 bestanden geconvertee
 // %1 the names of the files that failed.
 inline constexpr Tweetalig kMislukt{"Mislukt: %1", "Failed: %1"};
 inline constexpr Tweetalig kMapOpenen{"Map &openen", "&Open folder"};
+// A run that wrote a new file in which nothing changed.
+inline constexpr Tweetalig kNietsTeConverteren{"Niets te converteren:", "Nothing to convert:"};
+
+// One file's result in a list of results.
+inline constexpr Tweetalig kResultaatGeconverteerd{"Geconverteerd", "Converted"};
+inline constexpr Tweetalig kResultaatGeenRoute{"Niets te converteren: geen route",
+                                               "Nothing to convert: no route"};
+inline constexpr Tweetalig kResultaatGeenExtensies{"Niets veranderd: geen routepunt-extensies",
+                                                   "Nothing changed: no route-point extensions"};
+inline constexpr Tweetalig kResultaatAllesBehouden{"Niets veranderd: elk routepunt blijft",
+                                                   "Nothing changed: every route point stays"};
+inline constexpr Tweetalig kResultaatMislukt{"Niet geconverteerd", "Not converted"};
+inline constexpr Tweetalig kResultaatOvergeslagen{"Overgeslagen", "Skipped"};
+inline constexpr Tweetalig kResultaatGeannuleerd{"Geannuleerd", "Cancelled"};
+inline constexpr Tweetalig kOvergeslagenReden{
+    "Het nieuwe bestand bestaat al en is niet overschreven.",
+    "The new file exists already and was not overwritten."};
+
+// What the run did to one route. %1 its name, %2 route points before, %3 kept, %4 their names,
+// %5 shaping points folded into the route line, %6 route-following points in all.
+inline constexpr Tweetalig kRouteRegel{
+    "Route %1: %2 routepunten -> %3 behouden (%4); %5 vormpunten opgenomen in de routelijn; %6 "
+    "routevolgpunten",
+    "Route %1: %2 route points -> %3 kept (%4); %5 shaping points folded into the route line; "
+    "%6 route-following points"};
+// %1 its name, %2 route points.
+inline constexpr Tweetalig kRouteZonderExtensies{
+    "Route %1: niets veranderd (%2 routepunten, geen routepunt-extensies)",
+    "Route %1: nothing changed (%2 route points, no route-point extensions)"};
+inline constexpr Tweetalig kRouteZonderNaam{"(zonder naam)", "(no name)"};
+inline constexpr Tweetalig kGeenRoute{"Geen route in het bestand: niets te converteren.",
+                                      "No route in the file: nothing to convert."};
+
+// A list run whose new files exist, asked once. %1 how many, %2 their names.
+inline constexpr Melding kBestandenBestaanAl{
+    {"Let Op!", "Question"},
+    {"%1 van de nieuwe bestanden bestaan al:|%2||Overschrijven?",
+     "%1 of the new files already exist:|%2||Overwrite?"},
+    Pictogram::Uitroepteken,
+    {"&Alles overschrijven|&Nummeren|Over&slaan", "&Overwrite all|&Number new ones|&Skip them"},
+    3};
+inline constexpr Tweetalig kEnMeer{"en %1 meer", "and %1 more"};
+// The list run's one report of what did not convert. %1 the lines "file: result: reason".
+inline constexpr Melding kLijstNietGeconverteerd{
+    {"Niet alles geconverteerd", "Not all converted"}, {"%1", "%1"}, Pictogram::Uitroepteken};
+
+// The settings window's default text was empty: the default one is back in the entry.
+inline constexpr Melding kNaamTekstLeeg{
+    {"FOUT", "ERROR"},
+    {"De tekst achter de naam was leeg; de standaardtekst staat er weer. Kies OK om die te "
+     "bewaren.",
+     "The text behind the name was empty; the default text is back in its place. Choose OK to "
+     "keep it."}};
 
 }  // namespace teksten
 

@@ -222,13 +222,9 @@ bool HerindelEnLees(Run& run, const Stempel& stempel, Afloop& lezen, Uitkomst& u
     run.MeldBron(Ingevuld(teksten::kGeenGpx, {herindeling.GeenGpx}));
     return false;
   }
+  // Not well-formed, whatever its lines looked like: the parser's place and reason.
   if (!herindeling.Goed) {
-    // A file of the planner's layout that was only too short fails as it always did.
-    if (glo.Herindelen == Glo::HerindelReden::Regel) {
-      run.MeldNietWelgevormd(herindeling.Fout, teksten::kGeenWelgevormdeXml, false);
-    } else {
-      run.MeldMislukt();
-    }
+    run.MeldNietWelgevormd(herindeling.Fout, teksten::kGeenWelgevormdeXml, false);
     return false;
   }
   if (BronVeranderd(run, stempel)) {
