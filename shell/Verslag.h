@@ -13,8 +13,9 @@ struct Gedaan {
   std::string bron;
   std::string nieuw;
   Uitkomst uitkomst;
-  std::string reden;        // why it failed, in the program's language; empty when it did not
-  BestandsRapport rapport;  // what the run did to each route of the file
+  std::string reden;  // why it failed, in the program's language; empty when it did not
+  // What the run did to each route of the file.
+  BestandsRapport rapport;
 };
 
 // What the main window says after a run, without a click: a heading, one line under it (the new
