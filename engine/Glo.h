@@ -33,6 +33,7 @@ struct Glo {
   std::string Parameter2;
   std::string TracksWaarde;
   std::string OrgRouteWaarde;
+  std::string VerslagWaarde;  // of the word "Verslag=": "ja" or "yes" prints what each route became
   rivamo::Indeling Indeling = rivamo::Indeling::Lf;  // of the file being converted
   std::uint8_t ConversieFout = 0;
   // The row of the file's last "</rte>" line, found by the filter: the original-route copy goes

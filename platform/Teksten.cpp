@@ -1,5 +1,8 @@
 #include "platform/Teksten.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace rivamo {
 
 bool BekendeTaal(const std::string& taal) {
@@ -65,6 +68,78 @@ int Meld(Platform& platform, const std::string& taal, const Melding& melding,
          std::string_view argument, const Tweetalig& erna) {
   const std::optional<Bericht> bericht = BerichtIn(taal, melding, argument, erna);
   return bericht ? platform.Toon(*bericht) : 0;
+}
+
+namespace {
+
+struct BekendeFout {
+  int fout;
+  Tweetalig tekst;
+};
+
+const BekendeFout kSysteemFouten[] = {
+    {ENOENT, {"bestand of map bestaat niet", "no such file or folder"}},
+    {ENOTDIR, {"een deel van het pad is geen map", "a part of the path is not a folder"}},
+    {EACCES, {"geen toestemming", "permission denied"}},
+    {EPERM, {"niet toegestaan", "operation not permitted"}},
+    {EROFS, {"alleen-lezen bestandssysteem", "read-only file system"}},
+    {ENOSPC, {"geen ruimte meer op de schijf", "no space left on the disk"}},
+#ifdef EDQUOT
+    {EDQUOT, {"schijfquotum overschreden", "disk quota exceeded"}},
+#endif
+    {EFBIG, {"bestand te groot", "file too large"}},
+    {EISDIR, {"het is een map", "it is a folder"}},
+    {ENAMETOOLONG, {"naam te lang", "name too long"}},
+    {EEXIST, {"er staat al iets van die naam", "something of that name exists already"}},
+    {EIO, {"invoer-/uitvoerfout van schijf of verbinding", "input/output error of disk or link"}},
+    {EBUSY, {"in gebruik", "in use"}},
+    {EINVAL, {"ongeldige naam of waarde", "invalid name or value"}},
+    {EMFILE, {"te veel geopende bestanden", "too many open files"}},
+    {ENOMEM, {"onvoldoende geheugen", "not enough memory"}},
+    {EMLINK, {"het bestand heeft meer dan een naam", "the file has more than one name"}},
+};
+
+struct BekendeReden {
+  std::string_view reden;
+  std::string_view nl;
+};
+
+const BekendeReden kParseerRedenen[] = {
+    {"syntax error", "syntaxfout"},
+    {"no element found", "geen element gevonden"},
+    {"not well-formed (invalid token)", "niet welgevormd (ongeldig teken)"},
+    {"unclosed token", "onafgesloten stuk"},
+    {"partial character", "onvolledig teken"},
+    {"mismatched tag", "eindtag past niet bij begintag"},
+    {"duplicate attribute", "dubbel attribuut"},
+    {"junk after document element", "rommel na het hoofdelement"},
+    {"undefined entity", "onbekende entiteit"},
+    {"unclosed CDATA section", "onafgesloten CDATA-sectie"},
+    {"unbound prefix", "voorvoegsel zonder naamruimte"},
+    {"encoding specified in XML declaration is incorrect",
+     "onjuiste codering in de XML-declaratie"},
+    {"reference to invalid character number", "verwijzing naar een ongeldig teken"},
+};
+
+}  // namespace
+
+IngevuldeTekst SysteemFout(int fout) {
+  for (const BekendeFout& bekend : kSysteemFouten) {
+    if (bekend.fout == fout) {
+      return {std::string(bekend.tekst.nl), std::string(bekend.tekst.en)};
+    }
+  }
+  const std::string systeem = std::strerror(fout);
+  return {systeem, systeem};
+}
+
+IngevuldeTekst ParseerReden(const std::string& reden) {
+  for (const BekendeReden& bekend : kParseerRedenen) {
+    if (bekend.reden == reden) {
+      return {std::string(bekend.nl) + " (" + reden + ")", reden};
+    }
+  }
+  return {reden, reden};
 }
 
 }  // namespace rivamo

@@ -90,6 +90,31 @@ inline constexpr Tweetalig kNietWelgevormdNieuw{
     "Het nieuwe bestand zou niet welgevormd zijn: regel %1, kolom %2: %3",
     "The new file would not be well-formed: line %1, column %2: %3"};
 
+// A failure whose cause is known leads with it; the planner's advice of the failure text above is
+// for a file whose lines the program cannot read. %1 the cause.
+inline constexpr Tweetalig kNietAanTeMaken{"Het nieuwe bestand kon niet worden aangemaakt: %1.",
+                                           "The new file could not be created: %1."};
+inline constexpr Tweetalig kNietTePlaatsen{
+    "Het nieuwe bestand kon niet op zijn plaats worden gezet: %1.",
+    "The new file could not be put in its place: %1."};
+// %1 the file, %2 the cause.
+inline constexpr Tweetalig kNietTeSchrijven{"%1 kon niet worden geschreven: %2.",
+                                            "%1 could not be written: %2."};
+// %1, %2 line and column, %3 the parser's reason.
+inline constexpr Tweetalig kGeenWelgevormdeXml{
+    "Het bestand is geen welgevormde XML: regel %1, kolom %2: %3.",
+    "The file is not well-formed XML: line %1, column %2: %3."};
+// %1 the root element's name.
+inline constexpr Tweetalig kGeenGpx{
+    "Het bestand is geen GPX-bestand: het hoofdelement is <%1>, niet <gpx>.",
+    "The file is not a GPX file: its root element is <%1>, not <gpx>."};
+// Why the failure text above was shown, for a list of results.
+inline constexpr Tweetalig kRegelsNietGelezen{
+    "Het programma kan de regels van het bestand niet lezen (minder dan 5 regels).",
+    "The program cannot read the lines of the file (fewer than 5 lines)."};
+inline constexpr Tweetalig kDoorGebruikerGeannuleerd{"Geannuleerd.", "Cancelled."};
+inline constexpr Tweetalig kNieuwBestandRegel{"Nieuw bestand: %1", "New file: %1"};
+
 inline constexpr Melding kGeannuleerd{
     {"Geannuleerd", "Cancelled"},
     {"De conversie is geannuleerd; het nieuwe bestand is niet geschreven:|%1",
@@ -106,6 +131,12 @@ inline constexpr Melding kNaamTeLang{
      "geschreven.",
      "The name of the new file is longer than 255 characters:|%1|Nothing was removed or "
      "written."}};
+inline constexpr Melding kPadTeLang{
+    {"FOUT", "ERROR"},
+    {"Het pad van het nieuwe bestand (map en naam) is langer dan het systeem toestaat:|%1|Kies "
+     "een map die minder diep ligt. Er is niets verwijderd of geschreven.",
+     "The path of the new file (folder and name) is longer than the system allows:|%1|Choose a "
+     "folder less deep. Nothing was removed or written."}};
 inline constexpr Melding kBronGeenBestand{
     {"FOUT", "ERROR"},
     {"De bron is geen gewoon bestand:|%1|Er is niets verwijderd of geschreven.",
@@ -274,6 +305,59 @@ inline constexpr Tweetalig kAantalGeconverteerd{"%1 van %2 bestanden geconvertee
 // %1 the names of the files that failed.
 inline constexpr Tweetalig kMislukt{"Mislukt: %1", "Failed: %1"};
 inline constexpr Tweetalig kMapOpenen{"Map &openen", "&Open folder"};
+// A run that wrote a new file in which nothing changed.
+inline constexpr Tweetalig kNietsTeConverteren{"Niets te converteren:", "Nothing to convert:"};
+
+// One file's result in a list of results.
+inline constexpr Tweetalig kResultaatGeconverteerd{"Geconverteerd", "Converted"};
+inline constexpr Tweetalig kResultaatGeenRoute{"Niets te converteren: geen route",
+                                               "Nothing to convert: no route"};
+inline constexpr Tweetalig kResultaatGeenExtensies{"Niets veranderd: geen routepunt-extensies",
+                                                   "Nothing changed: no route-point extensions"};
+inline constexpr Tweetalig kResultaatAllesBehouden{"Niets veranderd: elk routepunt blijft",
+                                                   "Nothing changed: every route point stays"};
+inline constexpr Tweetalig kResultaatMislukt{"Niet geconverteerd", "Not converted"};
+inline constexpr Tweetalig kResultaatOvergeslagen{"Overgeslagen", "Skipped"};
+inline constexpr Tweetalig kResultaatGeannuleerd{"Geannuleerd", "Cancelled"};
+inline constexpr Tweetalig kOvergeslagenReden{
+    "Het nieuwe bestand bestaat al en is niet overschreven.",
+    "The new file exists already and was not overwritten."};
+
+// What the run did to one route. %1 its name, %2 route points before, %3 kept, %4 their names,
+// %5 shaping points folded into the route line, %6 route-following points in all.
+inline constexpr Tweetalig kRouteRegel{
+    "Route %1: %2 routepunten -> %3 behouden (%4); %5 vormpunten opgenomen in de routelijn; %6 "
+    "routevolgpunten",
+    "Route %1: %2 route points -> %3 kept (%4); %5 shaping points folded into the route line; "
+    "%6 route-following points"};
+// %1 its name, %2 route points.
+inline constexpr Tweetalig kRouteZonderExtensies{
+    "Route %1: niets veranderd (%2 routepunten, geen routepunt-extensies)",
+    "Route %1: nothing changed (%2 route points, no route-point extensions)"};
+inline constexpr Tweetalig kRouteZonderNaam{"(zonder naam)", "(no name)"};
+inline constexpr Tweetalig kGeenRoute{"Geen route in het bestand: niets te converteren.",
+                                      "No route in the file: nothing to convert."};
+
+// A list run whose new files exist, asked once. %1 how many, %2 their names.
+inline constexpr Melding kBestandenBestaanAl{
+    {"Let Op!", "Question"},
+    {"%1 van de nieuwe bestanden bestaan al:|%2||Overschrijven?",
+     "%1 of the new files already exist:|%2||Overwrite?"},
+    Pictogram::Uitroepteken,
+    {"&Alles overschrijven|&Nummeren|Over&slaan", "&Overwrite all|&Number new ones|&Skip them"},
+    3};
+inline constexpr Tweetalig kEnMeer{"en %1 meer", "and %1 more"};
+// The list run's one report of what did not convert. %1 the lines "file: result: reason".
+inline constexpr Melding kLijstNietGeconverteerd{
+    {"Niet alles geconverteerd", "Not all converted"}, {"%1", "%1"}, Pictogram::Uitroepteken};
+
+// The settings window's default text was empty: the default one is back in the entry.
+inline constexpr Melding kNaamTekstLeeg{
+    {"FOUT", "ERROR"},
+    {"De tekst achter de naam was leeg; de standaardtekst staat er weer. Kies OK om die te "
+     "bewaren.",
+     "The text behind the name was empty; the default text is back in its place. Choose OK to "
+     "keep it."}};
 
 }  // namespace teksten
 
@@ -287,5 +371,14 @@ struct IngevuldeTekst {
   operator Tweetalig() const { return {nl, en}; }  // NOLINT: used where a text is asked for
 };
 IngevuldeTekst Ingevuld(const Tweetalig& tekst, std::initializer_list<std::string_view> argumenten);
+
+// A system error (an errno value) in both languages: the common ones (no such file, permission
+// denied, read-only file system, disk full, a folder, a name too long...) translated, any other
+// in the system's own words.
+IngevuldeTekst SysteemFout(int fout);
+
+// The XML parser's reason in both languages: the common ones translated into Dutch with the
+// parser's own words after them, so they can still be looked up; any other as the parser gave it.
+IngevuldeTekst ParseerReden(const std::string& reden);
 
 }  // namespace rivamo

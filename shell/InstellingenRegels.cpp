@@ -30,7 +30,10 @@ InstellingenKeuze KeuzeBijOpenen(const Glo& glo) {
 }
 
 std::optional<Melding> BewaarKeuze(InstellingenKeuze& keuze, Glo& glo) {
-  if (ZonderBlanks(keuze.standaardNieuweNaam).empty()) {
+  // An empty text is not taken silently: the default is put back and the user told so, and a
+  // second OK keeps it.
+  const bool leeg = ZonderBlanks(keuze.standaardNieuweNaam).empty();
+  if (leeg) {
     keuze.standaardNieuweNaam = kStandaardNieuweNaam;
   }
   if (ZonderBlanks(keuze.locatieNieuwBestand).empty()) {
@@ -45,6 +48,9 @@ std::optional<Melding> BewaarKeuze(InstellingenKeuze& keuze, Glo& glo) {
   }
   if (!IsNaamTekst(keuze.standaardNieuweNaam)) {
     return teksten::kNaamTekstMetMap;
+  }
+  if (leeg) {
+    return teksten::kNaamTekstLeeg;
   }
   glo.StandaardNieuweNaam = keuze.standaardNieuweNaam;
   glo.AutomatischHernoemen = keuze.automatischHernoemen;

@@ -29,10 +29,12 @@ bool IsNaamTekst(std::string_view tekst);
 // chosen.
 InstellingenKeuze KeuzeBijOpenen(const Glo& glo);
 
-// OK in the settings window. An empty default text becomes the default one and an empty folder the
-// last folder; a folder other than the one at opening empties the file chosen. The choices go into
-// `glo` only when the default text holds ".gpx" (in any letter case); otherwise the message to
-// show, with `keuze` as the window shows it again.
+// OK in the settings window. An empty default text becomes the default one, which the window
+// shows again with kNaamTekstLeeg so the user knows: a second OK keeps
+// it. An empty folder becomes the last folder; a folder other than the one at opening empties the
+// file chosen. The choices go into `glo` only when the default text holds ".gpx" (in any letter
+// case) and was not empty; otherwise the message to show, with `keuze` as the window shows it
+// again.
 std::optional<Melding> BewaarKeuze(InstellingenKeuze& keuze, Glo& glo);
 
 }  // namespace rivamo

@@ -91,6 +91,11 @@ void LeesWoorden(Glo& glo, const std::vector<std::string>& woorden) {
   KapAf(glo.TracksWaarde, kTracksWaardeBreedte);
   glo.OrgRouteWaarde = KleineLetters(OptieWaarde(woorden, "OrgRoute="));
   KapAf(glo.OrgRouteWaarde, kOrgRouteWaardeBreedte);
+  glo.VerslagWaarde = KleineLetters(OptieWaarde(woorden, "Verslag="));
+}
+
+bool VerslagGevraagd(const Glo& glo) {
+  return IsJa(glo.VerslagWaarde);
 }
 
 bool IsOpenen(std::string_view woord) {
@@ -106,7 +111,8 @@ bool PasWoordenToe(Glo& glo) {
     glo.Import = glo.Parameter1;
   }
   const std::string doel = KleineLetters(glo.Parameter2);
-  if (doel.empty() || Bevat(doel, "track") || Bevat(doel, "orgroute")) {
+  if (doel.empty() || Bevat(doel, "track") || Bevat(doel, "orgroute") ||
+      doel.compare(0, 8, "verslag=") == 0) {
     glo.Export = StandaardNaamOpdrachtregel(glo.Import, glo.StandaardNieuweNaam);
   } else {
     glo.Export = glo.Parameter2;

@@ -27,6 +27,10 @@ std::string OptieWaarde(const std::vector<std::string>& woorden, std::string_vie
 // file chosen, instead of converting it at once. Any letter case.
 bool IsOpenen(std::string_view woord);
 
+// The word "Verslag=" (any letter case) with "ja" or "yes": the run prints, on the output, what it
+// did to each route. A second word that is such an option is no destination.
+bool VerslagGevraagd(const Glo& glo);
+
 // Sets `Import`, `Export`, `TrackUit` and `BeideRoutes` from the words. False when the first
 // word names no existing file or folder.
 bool PasWoordenToe(Glo& glo);

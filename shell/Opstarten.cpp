@@ -10,6 +10,7 @@
 #include "shell/Ini.h"
 #include "shell/Instellingen.h"
 #include "shell/Opdrachtregel.h"
+#include "shell/Verslag.h"
 
 namespace rivamo {
 
@@ -17,7 +18,8 @@ namespace {
 
 // Does exactly one of three things: the main window, the options, or one conversion. `teOpenen`
 // is the file "Open with" hands over, whole.
-int Verdeel(Glo& glo, Stores& stores, Platform& platform, const std::string& teOpenen) {
+int Verdeel(Glo& glo, Stores& stores, Platform& platform, const std::string& teOpenen,
+            std::ostream& uit) {
   if (glo.Parameter1.empty() || IsOpenen(glo.Parameter1)) {
     if (platform.ToonHoofdScherm(glo, stores, teOpenen)) {
       return kGeconverteerd;
@@ -32,23 +34,32 @@ int Verdeel(Glo& glo, Stores& stores, Platform& platform, const std::string& teO
     platform.ToonOpties(glo.Taal);
     return optiesGevraagd ? kGeconverteerd : kGeenBron;
   }
-  return Converteren(glo, stores, platform, Vorm::Opdrachtregel) == Uitkomst::Geconverteerd
-             ? kGeconverteerd
-             : kMislukt;
+  ConversieVerslag verslag;
+  const Uitkomst uitkomst = Converteren(glo, stores, platform, Vorm::Opdrachtregel, &verslag);
+  // Silent on success unless asked.
+  if (VerslagGevraagd(glo)) {
+    const Gedaan gedaan{glo.Import, glo.Export, uitkomst, verslag.reden, verslag.rapport};
+    for (const std::string& regel : RouteRegels(glo.Taal, gedaan)) {
+      uit << regel << "\n";
+    }
+    uit << std::flush;
+  }
+  return uitkomst == Uitkomst::Geconverteerd ? kGeconverteerd : kMislukt;
 }
 
 }  // namespace
 
-int Opstarten(Glo& glo, Stores& stores, Platform& platform,
-              const std::vector<std::string>& woorden) {
+int Opstarten(Glo& glo, Stores& stores, Platform& platform, const std::vector<std::string>& woorden,
+              std::ostream& uit) {
   int code = kStoreFout;
   try {
     LeesWoorden(glo, woorden);
     // Read once at start; a command-line run and the options never write the settings.
     LeesInstellingen(glo, Ini(), platform);
     stores.opruimen.Taal(glo.Taal);
-    code = Verdeel(glo, stores, platform,
-                   woorden.size() > 1 && IsOpenen(glo.Parameter1) ? woorden[1] : std::string());
+    code =
+        Verdeel(glo, stores, platform,
+                woorden.size() > 1 && IsOpenen(glo.Parameter1) ? woorden[1] : std::string(), uit);
   } catch (const StoreFout& fout) {
     platform.Toon(fout.Melding());
     code = kStoreFout;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,8 @@ enum Afsluitcode : int {
 };
 
 // The program after its platform is chosen: reads the words, dispatches once, removes the work
-// file and returns the exit status.
-int Opstarten(Glo& glo, Stores& stores, Platform& platform,
-              const std::vector<std::string>& woorden);
+// the file and returns the exit status. `uit`: where "Verslag=ja" prints the routes' report.
+int Opstarten(Glo& glo, Stores& stores, Platform& platform, const std::vector<std::string>& woorden,
+              std::ostream& uit = std::cout);
 
 }  // namespace rivamo

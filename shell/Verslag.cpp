@@ -27,7 +27,61 @@ std::string NaamVan(const std::string& pad) {
   return scheiding == std::string::npos ? pad : pad.substr(scheiding + 1);
 }
 
+// A route's name as the lines show it.
+std::string RouteNaam(const std::string& taal, const RouteRapport& route) {
+  return route.naam.empty() ? VensterTekst(taal, teksten::kRouteZonderNaam) : route.naam;
+}
+
 }  // namespace
+
+std::string ResultaatTekst(const std::string& taal, const Gedaan& gedaan) {
+  switch (gedaan.uitkomst) {
+    case Uitkomst::Geconverteerd:
+      if (gedaan.rapport.routes.empty()) {
+        return VensterTekst(taal, teksten::kResultaatGeenRoute);
+      }
+      if (gedaan.rapport.ZonderExtensies()) {
+        return VensterTekst(taal, teksten::kResultaatGeenExtensies);
+      }
+      if (!gedaan.rapport.Veranderd()) {
+        return VensterTekst(taal, teksten::kResultaatAllesBehouden);
+      }
+      return VensterTekst(taal, teksten::kResultaatGeconverteerd);
+    case Uitkomst::Overgeslagen:
+      return VensterTekst(taal, teksten::kResultaatOvergeslagen);
+    case Uitkomst::Geannuleerd:
+      return VensterTekst(taal, teksten::kResultaatGeannuleerd);
+    default:
+      return VensterTekst(taal, teksten::kResultaatMislukt);
+  }
+}
+
+std::vector<std::string> RouteRegels(const std::string& taal, const Gedaan& gedaan) {
+  if (gedaan.uitkomst != Uitkomst::Geconverteerd) {
+    return {};
+  }
+  if (gedaan.rapport.routes.empty()) {
+    return {VensterTekst(taal, teksten::kGeenRoute)};
+  }
+  std::vector<std::string> regels;
+  for (const RouteRapport& route : gedaan.rapport.routes) {
+    if (route.volgpunten == 0) {
+      regels.push_back(Ingevuld(VensterTekst(taal, teksten::kRouteZonderExtensies),
+                                {RouteNaam(taal, route), std::to_string(route.routepunten)}));
+      continue;
+    }
+    std::string namen;
+    for (const std::string& naam : route.behouden) {
+      namen += (namen.empty() ? "" : ", ") +
+               (naam.empty() ? VensterTekst(taal, teksten::kRouteZonderNaam) : naam);
+    }
+    regels.push_back(Ingevuld(VensterTekst(taal, teksten::kRouteRegel),
+                              {RouteNaam(taal, route), std::to_string(route.routepunten),
+                               std::to_string(route.behouden.size()), namen,
+                               std::to_string(route.opgenomen), std::to_string(route.volgpunten)}));
+  }
+  return regels;
+}
 
 Verslag VerslagVan(const std::string& taal, const std::vector<Gedaan>& runs, bool lijst) {
   Verslag verslag;
@@ -48,13 +102,17 @@ Verslag VerslagVan(const std::string& taal, const std::vector<Gedaan>& runs, boo
       mappen.insert(verslag.map);
       verslag.details += nieuw;
       if (!lijst) {
-        verslag.kop = VensterTekst(taal, teksten::kGeconverteerdNaar);
+        // A new file in which nothing changed is no conversion to the user.
+        verslag.kop = VensterTekst(taal, run.rapport.Veranderd() ? teksten::kGeconverteerdNaar
+                                                                 : teksten::kNietsTeConverteren);
         verslag.regel = nieuw;
       }
     } else {
       const std::string bron = VolledigPad(run.bron);
       mislukt += (mislukt.empty() ? "" : ", ") + NaamVan(bron);
-      verslag.details += Ingevuld(VensterTekst(taal, teksten::kMislukt), {bron});
+      verslag.details += run.uitkomst == Uitkomst::Overgeslagen
+                             ? ResultaatTekst(taal, run) + ": " + bron
+                             : Ingevuld(VensterTekst(taal, teksten::kMislukt), {bron});
       if (!lijst) {
         verslag.kop = VensterTekst(taal, teksten::kNietGeconverteerd);
         verslag.regel = bron;

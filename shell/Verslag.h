@@ -14,6 +14,8 @@ struct Gedaan {
   std::string nieuw;
   Uitkomst uitkomst;
   std::string reden;  // why it failed, in the program's language; empty when it did not
+  // What the run did to each route of the file.
+  BestandsRapport rapport;
 };
 
 // What the main window says after a run, without a click: a heading, one line under it (the new
@@ -26,6 +28,15 @@ struct Verslag {
   std::string details;
   std::string map;
 };
+
+// One file's result as a list of results shows it, in `taal`: converted, nothing to convert
+// (no route, or no route-point extension: the new file holds the routes as they were), not
+// converted, skipped, cancelled.
+std::string ResultaatTekst(const std::string& taal, const Gedaan& gedaan);
+
+// What the run did to each route, one line per route in `taal`; a line saying so when the file
+// holds no route. Empty for a file that was not converted.
+std::vector<std::string> RouteRegels(const std::string& taal, const Gedaan& gedaan);
 
 // The report of one file's run (`lijst` false) or of a list run, in `taal` as the windows speak
 // it. A one-file run that had no file to convert says nothing; its message said it.

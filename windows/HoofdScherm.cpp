@@ -475,9 +475,7 @@ void HoofdScherm::Start() {
   if (glo_.AantalBestanden == 2) {
     ToonUitkomst(ConverteerLijst(glo_, stores_, platform_), true);
   } else {
-    const std::string bron = glo_.Import;
-    const std::string nieuw = glo_.Export;
-    ToonUitkomst({{bron, nieuw, Converteren(glo_, stores_, platform_, Vorm::Venster), {}}}, false);
+    ToonUitkomst({ConverteerEen(glo_, stores_, platform_)}, false);
     // The run empties the file it has done; its new name goes with it, so Start is not offered
     // a name without a file (the strip below says where the new file went).
     if (ZonderBlanks(glo_.Import).empty()) {

@@ -1,5 +1,6 @@
 #include "engine/run/Converteren.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/Tekst.h"
@@ -14,6 +15,7 @@
 #include "engine/stores/VeiligBestand.h"
 #include "engine/stores/WerkSlot.h"
 #include "engine/stores/XmlControle.h"
+#include "platform/Doorgeefplatform.h"
 #include "platform/Teksten.h"
 
 namespace rivamo {
@@ -28,27 +30,95 @@ void VerwijderStores(Stores& stores) {
   stores.waypoint.Verwijder();
 }
 
-// The failure message, with a line of its own on what went wrong when that is known. In the
-// window form, where a list run shows one message per file, a last line names the file.
-void MeldMislukt(const Glo& glo, Platform& platform, Vorm vorm, const Tweetalig& reden = {}) {
-  IngevuldeTekst erna{std::string(reden.nl), std::string(reden.en)};
-  if (vorm == Vorm::Venster) {
-    const IngevuldeTekst bestand = Ingevuld(teksten::kBestandRegel, {glo.Import});
-    erna.nl += (erna.nl.empty() ? "" : "||") + bestand.nl;
-    erna.en += (erna.en.empty() ? "" : "||") + bestand.en;
-  }
-  Meld(platform, glo.Taal,
-       vorm == Vorm::Venster ? teksten::kMisluktVenster : teksten::kMisluktOpdrachtregel, {}, erna);
+// `tekst` with the system's error `fout` as its cause, in both languages.
+IngevuldeTekst MetOorzaak(const Tweetalig& tekst, int fout) {
+  const IngevuldeTekst oorzaak = SysteemFout(fout);
+  return {Ingevuld(tekst.nl, {oorzaak.nl}), Ingevuld(tekst.en, {oorzaak.en})};
 }
 
-// A file that is not well-formed (`plaats`: the source laid out anew, or the new file as it was
-// checked before it could take its place): where in that file, and the parser's reason.
-void MeldNietWelgevormd(const Glo& glo, Platform& platform, Vorm vorm, const XmlFout& fout,
-                        const Tweetalig& plaats) {
-  MeldMislukt(
-      glo, platform, vorm,
-      Ingevuld(plaats, {std::to_string(fout.Regel), std::to_string(fout.Kolom), fout.Reden}));
-}
+// Hands every message on and keeps the last one: the reason of a failure a stage reported itself.
+class Meeluisteraar : public Doorgeefplatform {
+ public:
+  using Doorgeefplatform::Doorgeefplatform;
+  int Toon(const Bericht& bericht) override {
+    laatste = bericht.Tekst;
+    return onder_.Toon(bericht);
+  }
+  std::string laatste;
+};
+
+// One run: what it converts, how it reports, and what it says afterwards.
+struct Run {
+  Glo& glo;
+  Stores& stores;
+  Meeluisteraar& platform;
+  Vorm vorm;
+  ConversieVerslag& verslag;
+
+  // The reason of a failure in the program's language.
+  void Reden(const Tweetalig& tekst) {
+    if (verslag.reden.empty()) {
+      verslag.reden = VensterTekst(glo.Taal, tekst);
+    }
+  }
+
+  // A file whose lines the program cannot read: the failure text with its advice to save the file
+  // again with the planner, `erna` on a line of its own. In the window form, where a list run
+  // shows one message per file, a last line names the file.
+  void MeldMislukt(const Tweetalig& erna = {}) {
+    IngevuldeTekst achter{std::string(erna.nl), std::string(erna.en)};
+    if (vorm == Vorm::Venster) {
+      const IngevuldeTekst bestand = Ingevuld(teksten::kBestandRegel, {glo.Import});
+      achter.nl += (achter.nl.empty() ? "" : "||") + bestand.nl;
+      achter.en += (achter.en.empty() ? "" : "||") + bestand.en;
+    }
+    Meld(platform, glo.Taal,
+         vorm == Vorm::Venster ? teksten::kMisluktVenster : teksten::kMisluktOpdrachtregel, {},
+         achter);
+    Reden(erna.nl.empty() ? teksten::kRegelsNietGelezen : erna);
+  }
+
+  // A failure whose cause is known: the cause first, then the file it concerns (`regel`: the
+  // source's line, or the new file's).
+  void MeldOorzaak(const IngevuldeTekst& oorzaak, const Tweetalig& regel, const std::string& pad) {
+    const IngevuldeTekst bestand = Ingevuld(regel, {pad});
+    const IngevuldeTekst tekst{oorzaak.nl + "||" + bestand.nl, oorzaak.en + "||" + bestand.en};
+    const std::optional<std::string> inTaal = In(glo.Taal, tekst);
+    if (inTaal) {
+      platform.Toon(
+          Bericht{*In(glo.Taal, teksten::kMisluktVenster.titel), *inTaal, Pictogram::Informatie});
+    }
+    Reden(oorzaak);
+  }
+  void MeldBron(const IngevuldeTekst& oorzaak) {
+    MeldOorzaak(oorzaak, teksten::kBestandRegel, glo.Import);
+  }
+  void MeldNieuw(const IngevuldeTekst& oorzaak) {
+    MeldOorzaak(oorzaak, teksten::kNieuwBestandRegel, glo.Export);
+  }
+
+  // A file that is not well-formed: where in it, and the parser's reason.
+  void MeldNietWelgevormd(const XmlFout& fout, const Tweetalig& plaats, bool nieuw) {
+    const IngevuldeTekst reden = ParseerReden(fout.Reden);
+    const std::string regel = std::to_string(fout.Regel);
+    const std::string kolom = std::to_string(fout.Kolom);
+    const IngevuldeTekst oorzaak{Ingevuld(plaats.nl, {regel, kolom, reden.nl}),
+                                 Ingevuld(plaats.en, {regel, kolom, reden.en})};
+    if (nieuw) {
+      MeldNieuw(oorzaak);
+    } else {
+      MeldBron(oorzaak);
+    }
+  }
+
+  // Refuses, with its message, what must never be removed or written.
+  bool Weiger(const Melding& melding, const std::string& pad) {
+    Meld(platform, glo.Taal, melding, pad);
+    const std::string tekst = VensterTekst(glo.Taal, melding.tekst);
+    verslag.reden = tekst.substr(0, tekst.find('|'));
+    return true;
+  }
+};
 
 // The reader the layout asks for.
 Afloop Lezen(Glo& glo, Stores& stores, Platform& platform) {
@@ -73,147 +143,151 @@ bool MapBestaat(const std::string& map) {
   return !map.empty() && SoortVan(map) == Soort::Map;
 }
 
-// Refuses what must never be removed or written: the source itself, a name cut to its width,
-// a source that is no file (a pipe or a device would never end), a destination that is a folder,
-// a pipe or a disk. A character device such as /dev/null may be written but is never removed.
-bool Geweigerd(const Glo& glo, Platform& platform) {
-  const auto weiger = [&](const Melding& melding, const std::string& pad) {
-    Meld(platform, glo.Taal, melding, pad);
-    return true;
-  };
+// Refuses what must never be removed or written: the source itself, a name or path longer than
+// the system takes, a source that is no file (a pipe or a device would never end), a destination
+// that is a folder, a pipe or a disk. A character device such as /dev/null may be written but is
+// never removed.
+bool Geweigerd(Run& run) {
+  const Glo& glo = run.glo;
   if (ZelfdeBestand(glo.Import, glo.Export)) {
-    return weiger(teksten::kBronIsDoel, glo.Export);
+    return run.Weiger(teksten::kBronIsDoel, glo.Export);
   }
-  if (glo.Export.size() > kPadBreedte) {
-    return weiger(teksten::kNaamTeLang, glo.Export);
+  // The new file is written under a temporary name of its own in the same folder first.
+  switch (TeLangVoorSysteem(glo.Export, TijdelijkeNaamLengte())) {
+    case TeLang::Niets:
+      break;
+    case TeLang::Naam:
+      return run.Weiger(teksten::kNaamTeLang, glo.Export);
+    case TeLang::Pad:
+      return run.Weiger(teksten::kPadTeLang, glo.Export);
   }
   const Soort bron = SoortVan(glo.Import);
   if (bron != Soort::Geen && bron != Soort::Bestand && bron != Soort::Map) {
-    return weiger(teksten::kBronGeenBestand, glo.Import);
+    return run.Weiger(teksten::kBronGeenBestand, glo.Import);
   }
   const Soort doel = SoortVan(glo.Export);
   if (doel != Soort::Geen && doel != Soort::Bestand && doel != Soort::Apparaat) {
-    return weiger(teksten::kDoelGeenBestand, glo.Export);
+    return run.Weiger(teksten::kDoelGeenBestand, glo.Export);
   }
   // A link to an open file (/dev/stdout, /proc/self/fd/1) would be replaced by the new file.
   if (doel != Soort::Apparaat && DoorDescriptor(glo.Export)) {
-    return weiger(teksten::kDoelDescriptor, glo.Export);
+    return run.Weiger(teksten::kDoelDescriptor, glo.Export);
   }
   // Written in place, such a file could be left half-written by a crash under every name; renamed
   // over, its other names would silently keep the old content.
   if (AantalNamen(glo.Export) > 1) {
-    return weiger(teksten::kDoelMeerdereNamen, glo.Export);
+    return run.Weiger(teksten::kDoelMeerdereNamen, glo.Export);
   }
   return false;
 }
 
 // The run ends after a stage that could not write (its message was shown) or was cancelled.
-bool Gestopt(Afloop afloop, const Glo& glo, Platform& platform, Uitkomst& uitkomst) {
+bool Gestopt(Afloop afloop, Run& run, Uitkomst& uitkomst) {
   if (afloop == Afloop::SchrijfFout) {
     uitkomst = Uitkomst::Mislukt;
+    std::string tekst = run.platform.laatste;
+    std::replace(tekst.begin(), tekst.end(), '|', ' ');
+    run.verslag.reden = tekst;
     return true;
   }
   if (afloop == Afloop::Geannuleerd) {
-    Meld(platform, glo.Taal, teksten::kGeannuleerd, glo.Export);
+    Meld(run.platform, run.glo.Taal, teksten::kGeannuleerd, run.glo.Export);
+    run.Reden(teksten::kDoorGebruikerGeannuleerd);
     uitkomst = Uitkomst::Geannuleerd;
     return true;
   }
   return false;
 }
 
-// A cancelled filter only leaves lines unrepaired: the file is still written whole.
-Afloop Filteren(Glo& glo, Stores& stores, Platform& platform) {
-  const Afloop afloop = BepalenWayPoint(glo, stores, platform);
-  return afloop == Afloop::Geannuleerd ? Afloop::Klaar : afloop;
-}
-
 // A source that changed while it was read gives a new file of neither its old nor its new
 // content.
-bool BronVeranderd(const Glo& glo, Platform& platform, Vorm vorm, const Stempel& stempel) {
-  if (StempelVan(glo.Import) == stempel) {
+bool BronVeranderd(Run& run, const Stempel& stempel) {
+  if (StempelVan(run.glo.Import) == stempel) {
     return false;
   }
-  MeldMislukt(glo, platform, vorm, teksten::kBronVeranderd);
+  run.MeldBron(Ingevuld(teksten::kBronVeranderd, {}));
   return true;
 }
 
 // Lays the source out anew, then reads and filters that. False when the run ends here.
-bool HerindelEnLees(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, const Stempel& stempel,
-                    Afloop& lezen, Uitkomst& uitkomst) {
+bool HerindelEnLees(Run& run, const Stempel& stempel, Afloop& lezen, Uitkomst& uitkomst) {
+  Glo& glo = run.glo;
   // What the first reading and filtering left is of no use.
-  VerwijderStores(stores);
-  const HerindelUitkomst herindeling = Herindelen(glo, stores, platform);
-  if (Gestopt(herindeling.Afloop, glo, platform, uitkomst)) {
+  VerwijderStores(run.stores);
+  const HerindelUitkomst herindeling = Herindelen(glo, run.stores, run.platform);
+  if (Gestopt(herindeling.Afloop, run, uitkomst)) {
     return false;
   }
+  if (!herindeling.GeenGpx.empty()) {
+    run.MeldBron(Ingevuld(teksten::kGeenGpx, {herindeling.GeenGpx}));
+    return false;
+  }
+  // Not well-formed, whatever its lines looked like: the parser's place and reason.
   if (!herindeling.Goed) {
-    // A file of the planner's layout that was only too short fails as it always did.
-    if (glo.Herindelen == Glo::HerindelReden::Regel) {
-      MeldNietWelgevormd(glo, platform, vorm, herindeling.Fout, teksten::kNietWelgevormdBron);
-    } else {
-      MeldMislukt(glo, platform, vorm);
-    }
+    run.MeldNietWelgevormd(herindeling.Fout, teksten::kGeenWelgevormdeXml, false);
     return false;
   }
-  if (BronVeranderd(glo, platform, vorm, stempel)) {
+  if (BronVeranderd(run, stempel)) {
     return false;
   }
   glo.Herindeeld = 1;
   glo.Indeling = Indeling::CrLf;  // as the new layout ends its lines
   glo.ConversieFout = 0;
-  lezen = Lezen(glo, stores, platform);
-  if (Gestopt(lezen, glo, platform, uitkomst)) {
+  lezen = Lezen(glo, run.stores, run.platform);
+  if (Gestopt(lezen, run, uitkomst)) {
     return false;
   }
   return glo.ConversieFout != 0 ||
-         !Gestopt(Filteren(glo, stores, platform), glo, platform, uitkomst);
+         !Gestopt(BepalenWayPoint(glo, run.stores, run.platform), run, uitkomst);
 }
 
 // Reads the file, laid out anew when the stages ask for it, and filters it. False when the run
 // ends here; `uitkomst` then says how. `bron` checks the source on the second core meanwhile (a
 // source that cannot be opened is reported by the stages); laying out anew stops it, as that
 // parses the source itself.
-bool LeesEnFilter(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, XmlControle& bron,
-                  Uitkomst& uitkomst) {
+bool LeesEnFilter(Run& run, XmlControle& bron, Uitkomst& uitkomst) {
+  Glo& glo = run.glo;
   const Stempel stempel = StempelVan(glo.Import);
   bron.StartBron(glo.Import);
-  if (Gestopt(Stap1(glo, stores, platform), glo, platform, uitkomst)) {
+  if (Gestopt(Stap1(glo, run.stores, run.platform), run, uitkomst)) {
     return false;
   }
-  Gegevens::Verwijder(stores.WerkBestand);
+  Gegevens::Verwijder(run.stores.WerkBestand);
   glo.Herindeeld = 0;
-  Afloop lezen = Lezen(glo, stores, platform);
-  if (Gestopt(lezen, glo, platform, uitkomst)) {
+  Afloop lezen = Lezen(glo, run.stores, run.platform);
+  if (Gestopt(lezen, run, uitkomst)) {
     return false;
   }
   if (glo.ConversieFout == 0 && glo.Herindelen == Glo::HerindelReden::Geen) {
-    if (BronVeranderd(glo, platform, vorm, stempel) ||
-        Gestopt(Filteren(glo, stores, platform), glo, platform, uitkomst)) {
+    if (BronVeranderd(run, stempel) ||
+        Gestopt(BepalenWayPoint(glo, run.stores, run.platform), run, uitkomst)) {
       return false;
     }
   }
   if (glo.Herindelen != Glo::HerindelReden::Geen) {
     // Laying out anew parses the source itself.
     bron.Stop();
-    if (!HerindelEnLees(glo, stores, platform, vorm, stempel, lezen, uitkomst)) {
+    if (!HerindelEnLees(run, stempel, lezen, uitkomst)) {
       return false;
     }
   }
   if (glo.ConversieFout == 0) {
     return true;
   }
-  MeldMislukt(glo, platform, vorm,
-              lezen == Afloop::TeVeelRegels
-                  ? Ingevuld(teksten::kTeVeelRegels, {std::to_string(stores.MaxRegels)})
-                  : IngevuldeTekst{});
+  if (lezen == Afloop::TeVeelRegels) {
+    run.MeldBron(Ingevuld(teksten::kTeVeelRegels, {std::to_string(run.stores.MaxRegels)}));
+  } else {
+    run.MeldMislukt();
+  }
   return false;
 }
 
 // The writers, one after the other, into the new file. False when the run ends here.
-bool SchrijfNieuw(Glo& glo, Stores& stores, Platform& platform, Uitkomst& uitkomst) {
-  return !(glo.BeideRoutes != 0 &&
-           Gestopt(ExportOrigineel(glo, stores, platform), glo, platform, uitkomst)) &&
-         !Gestopt(ExportRivamo(glo, stores, platform), glo, platform, uitkomst);
+bool SchrijfNieuw(Run& run, Uitkomst& uitkomst) {
+  return !(run.glo.BeideRoutes != 0 &&
+           Gestopt(ExportOrigineel(run.glo, run.stores, run.platform), run, uitkomst)) &&
+         !Gestopt(ExportRivamo(run.glo, run.stores, run.platform, &run.verslag.rapport), run,
+                  uitkomst);
 }
 
 // The line rules read any bytes: a source they read as it is must be well-formed, or a line it
@@ -221,43 +295,41 @@ bool SchrijfNieuw(Glo& glo, Stores& stores, Platform& platform, Uitkomst& uitkom
 // while the new file is written, which waits for it only here, before the new file takes its
 // place. The known prefixes the source uses without declaring them are declared in the new file:
 // in the rare source that has them, the new file, written without, is written once more.
-bool BronWelgevormd(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, XmlControle& bron,
-                    Uitkomst& uitkomst) {
-  if (glo.Herindeeld != 0) {
+bool BronWelgevormd(Run& run, XmlControle& bron, Uitkomst& uitkomst) {
+  if (run.glo.Herindeeld != 0) {
     return true;  // laying out anew parsed the source itself
   }
   XmlFout fout;
   if (!bron.Einde(fout)) {
-    MeldNietWelgevormd(glo, platform, vorm, fout, teksten::kNietWelgevormdBron);
+    run.MeldNietWelgevormd(fout, teksten::kGeenWelgevormdeXml, false);
     uitkomst = Uitkomst::Mislukt;
     return false;
   }
   if (bron.Declaraties().empty()) {
     return true;
   }
-  stores.nieuwBestand.Begin(glo.Export);
-  stores.nieuwBestand.Declareer(bron.Declaraties());
-  return SchrijfNieuw(glo, stores, platform, uitkomst);
+  run.stores.nieuwBestand.Begin(run.glo.Export);
+  run.stores.nieuwBestand.Declareer(bron.Declaraties());
+  return SchrijfNieuw(run, uitkomst);
 }
 
 // Writes the new file and puts it in place when it is complete and well-formed, and the source
 // is well-formed too.
-Uitkomst Schrijven(Glo& glo, Stores& stores, Platform& platform, Vorm vorm, XmlControle& bron) {
+Uitkomst Schrijven(Run& run, XmlControle& bron) {
   Uitkomst uitkomst = Uitkomst::Geconverteerd;
-  if (!SchrijfNieuw(glo, stores, platform, uitkomst) ||
-      !BronWelgevormd(glo, stores, platform, vorm, bron, uitkomst)) {
+  if (!SchrijfNieuw(run, uitkomst) || !BronWelgevormd(run, bron, uitkomst)) {
     return uitkomst;
   }
   XmlFout fout;
   int systeemFout = 0;
-  switch (stores.nieuwBestand.Plaats(fout, systeemFout)) {
+  switch (run.stores.nieuwBestand.Plaats(fout, systeemFout)) {
     case NieuwBestand::Afloop::Geplaatst:
       return Uitkomst::Geconverteerd;
     case NieuwBestand::Afloop::NietWelgevormd:
-      MeldNietWelgevormd(glo, platform, vorm, fout, teksten::kNietWelgevormdNieuw);
+      run.MeldNietWelgevormd(fout, teksten::kNietWelgevormdNieuw, true);
       return Uitkomst::Mislukt;
     case NieuwBestand::Afloop::NietGeplaatst:
-      platform.Toon(AanmaakFout(glo.Export, systeemFout).Melding());
+      run.MeldNieuw(MetOorzaak(teksten::kNietTePlaatsen, systeemFout));
       return Uitkomst::Mislukt;
   }
   return Uitkomst::Mislukt;
@@ -282,14 +354,21 @@ bool ZelfdeBestand(const std::string& a, const std::string& b) {
          sa.gewijzigd == sb.gewijzigd;
 }
 
-Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
+Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm,
+                     ConversieVerslag* verslag) {
+  ConversieVerslag eigen;
+  ConversieVerslag& v = verslag != nullptr ? *verslag : eigen;
+  v = {};
+  Meeluisteraar luisteraar(platform);
+  Run run{glo, stores, luisteraar, vorm, v};
   glo.ConversieFout = 0;
   if (vorm == Vorm::Venster && ZonderBlanks(glo.Import).empty()) {
     Meld(platform, glo.Taal, teksten::kNietsTeDoen);
+    run.Reden(teksten::kNietsTeDoen.tekst);
     glo.Export.clear();
     return Uitkomst::GeenBestand;
   }
-  if (Geweigerd(glo, platform)) {
+  if (Geweigerd(run)) {
     return Uitkomst::Geweigerd;
   }
   stores.opruimen.Taal(glo.Taal);
@@ -309,25 +388,37 @@ Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm) {
     if (!MapBestaat(map)) {
       // The folder on a line of its own, so the user knows which one to make or choose.
       Meld(platform, glo.Taal, teksten::kExportMapNietGevonden, {}, Tweetalig{map, map});
+      const IngevuldeTekst reden{std::string(teksten::kExportMapNietGevonden.tekst.nl) + " " + map,
+                                 std::string(teksten::kExportMapNietGevonden.tekst.en) + " " + map};
+      run.Reden(reden);
       return Uitkomst::MapOntbreekt;
     }
   }
   Uitkomst uitkomst = Uitkomst::Mislukt;
   try {
     XmlControle bron;
-    if (LeesEnFilter(glo, stores, platform, vorm, bron, uitkomst)) {
-      uitkomst = Schrijven(glo, stores, platform, vorm, bron);
+    if (LeesEnFilter(run, bron, uitkomst)) {
+      uitkomst = Schrijven(run, bron);
     }
   } catch (const StoreFout& fout) {
     // In the window form a source that cannot be opened (moved, deleted, unreadable since it was
-    // chosen) fails that file only: the main window and its list stay. Any other store is fatal.
-    if (vorm != Vorm::Venster || fout.Wat() != StoreFout::Soort::Openen ||
-        fout.Pad() != glo.Import) {
+    // chosen) and a new file that cannot be made (a read-only folder, a name the system does not
+    // take) fail that file only: the main window and its list stay. Any other store is fatal, and
+    // so is any store on the command line, whose exit status tells it.
+    const bool bronFout = fout.Wat() == StoreFout::Soort::Openen && fout.Pad() == glo.Import;
+    const bool nieuwFout = fout.Wat() != StoreFout::Soort::Vreemd && fout.Pad() == glo.Export;
+    if (vorm != Vorm::Venster || !(bronFout || nieuwFout)) {
       throw;
     }
-    MeldMislukt(glo, platform, vorm,
-                Ingevuld(teksten::kBronNietTeOpenen, {FoutTekst(fout.Fout())}));
+    if (bronFout) {
+      run.MeldBron(MetOorzaak(teksten::kBronNietTeOpenen, fout.Fout()));
+    } else {
+      run.MeldNieuw(MetOorzaak(teksten::kNietAanTeMaken, fout.Fout()));
+    }
     uitkomst = Uitkomst::Mislukt;
+  }
+  if (uitkomst != Uitkomst::Geconverteerd) {
+    v.rapport = {};
   }
   // The work files are of no use after the run (the one laid out anew is as big as the source).
   // They go while the run still holds their folder, so an interruption also finds them listed:

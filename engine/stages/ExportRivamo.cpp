@@ -9,6 +9,104 @@ namespace rivamo {
 
 namespace {
 constexpr std::string_view kRptBegin = "          <gpxx:rpt ";
+
+// The text of the line's first "<name>" element, its five predefined entities read.
+std::string NaamOp(std::string_view regel) {
+  const std::size_t begin = regel.find("<name>");
+  if (begin == std::string_view::npos) {
+    return {};
+  }
+  std::string_view naam = regel.substr(begin + 6);
+  naam = naam.substr(0, naam.find("</name>"));
+  std::string uit;
+  for (std::size_t i = 0; i < naam.size(); ++i) {
+    static constexpr std::pair<std::string_view, char> kEntiteiten[] = {
+        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    bool gelezen = false;
+    for (const auto& [entiteit, teken] : kEntiteiten) {
+      if (naam.compare(i, entiteit.size(), entiteit) == 0) {
+        uit += teken;
+        i += entiteit.size() - 1;
+        gelezen = true;
+        break;
+      }
+    }
+    if (!gelezen) {
+      uit += naam[i];
+    }
+  }
+  return uit;
+}
+
+// Counts, per route, the source's route points and what the writer made of them, from the rows
+// as read and the lines as written.
+class RouteTeller {
+ public:
+  explicit RouteTeller(BestandsRapport* rapport) : rapport_(rapport) {}
+
+  // A row as read, before the writer changes it.
+  void Rij(std::string_view bron) {
+    if (rapport_ == nullptr) {
+      return;
+    }
+    if (HeeftStartTag(bron, "<rte")) {
+      rapport_->routes.emplace_back();
+      inRoute_ = true;
+      routeNaamWacht_ = true;
+    }
+    if (!inRoute_) {
+      return;
+    }
+    bronRtept_ = Bevat(bron, "<rtept");
+    if (bronRtept_) {
+      ++Route().routepunten;
+      routeNaamWacht_ = false;
+    } else if (routeNaamWacht_ && Bevat(bron, "<name>")) {
+      Route().naam = NaamOp(bron);
+      routeNaamWacht_ = false;
+    }
+  }
+
+  // A line as written, in the row's place or before it.
+  void Regel(std::string_view regel, bool vanRij) {
+    if (rapport_ == nullptr || !inRoute_) {
+      return;
+    }
+    if (Bevat(regel, "<gpxx:rpt")) {
+      ++Route().volgpunten;
+      puntNaamWacht_ = false;
+      if (vanRij && bronRtept_) {
+        ++Route().opgenomen;
+      }
+    } else if (Bevat(regel, "<rtept")) {
+      Route().behouden.emplace_back();
+      puntNaamWacht_ = true;
+    } else if (puntNaamWacht_ && Bevat(regel, "<name>")) {
+      Route().behouden.back() = NaamOp(regel);
+      puntNaamWacht_ = false;
+    } else if (Bevat(regel, "<extensions") || Bevat(regel, "</rtept>")) {
+      puntNaamWacht_ = false;
+    }
+  }
+
+  // After the row's lines.
+  void NaRij(std::string_view bron) {
+    if (rapport_ != nullptr && inRoute_ && Bevat(bron, "</rte>")) {
+      inRoute_ = false;
+      puntNaamWacht_ = false;
+    }
+  }
+
+ private:
+  RouteRapport& Route() { return rapport_->routes.back(); }
+
+  BestandsRapport* rapport_;
+  bool inRoute_ = false;
+  bool routeNaamWacht_ = false;
+  bool puntNaamWacht_ = false;
+  bool bronRtept_ = false;
+};
+
 }  // namespace
 
 bool RivamoSchrijver::operator()(GegevensRij& rij) {
@@ -139,7 +237,11 @@ bool RivamoSchrijver::operator()(RijZicht& rij) {
   return schrijven;
 }
 
-Afloop ExportRivamo(Glo& glo, Stores& stores, Platform& platform) {
+Afloop ExportRivamo(Glo& glo, Stores& stores, Platform& platform, BestandsRapport* rapport) {
+  if (rapport != nullptr) {
+    *rapport = {};
+  }
+  RouteTeller teller(rapport);
   LineWriter exportFile;
   exportFile.Open(stores.nieuwBestand);
   Gegevens gegevens(stores.WerkBestand, &stores.opruimen);
@@ -154,12 +256,17 @@ Afloop ExportRivamo(Glo& glo, Stores& stores, Platform& platform) {
         (HeeftStartTag(rij.Tekst, "<trk") || Bevat(rij.Tekst, "</gpx>"))) {
       eersteNietGekopieerd = rij.GegevensID;
     }
+    const std::string_view bron = rij.Tekst;
+    teller.Rij(bron);
     if (schrijver(rij)) {
       for (const std::string& regel : schrijver.Ervoor()) {
+        teller.Regel(regel, false);
         exportFile.Voegtoe(regel);
       }
+      teller.Regel(rij.Tekst, true);
       exportFile.Voegtoe(rij.Tekst);
     }
+    teller.NaRij(bron);
     opEinde = rij.GegevensID == gegevens.Aantal();
     return exportFile.Fout() == 0;
   });
@@ -177,7 +284,11 @@ Afloop ExportRivamo(Glo& glo, Stores& stores, Platform& platform) {
     }
     afloop = MetSchrijfFout(afloop, platform, gegevens.Close(), stores.WerkBestand);
   }
-  return MetSchrijfFout(afloop, platform, exportFile.Close(), glo.Export);
+  afloop = MetSchrijfFout(afloop, platform, exportFile.Close(), glo.Export);
+  if (rapport != nullptr) {
+    rapport->geschreven = afloop == Afloop::Klaar;
+  }
+  return afloop;
 }
 
 }  // namespace rivamo

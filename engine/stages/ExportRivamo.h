@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Glo.h"
+#include "engine/Rapport.h"
 #include "engine/stages/Fase.h"
 #include "engine/stores/Gegevens.h"
 #include "engine/stores/NietWeg.h"
@@ -13,8 +14,9 @@
 
 namespace rivamo {
 
-// Writes the converted lines.
-Afloop ExportRivamo(Glo& glo, Stores& stores, Platform& platform);
+// Writes the converted lines; `rapport` (when given) gets what was done to each route.
+Afloop ExportRivamo(Glo& glo, Stores& stores, Platform& platform,
+                    BestandsRapport* rapport = nullptr);
 
 // The converted-file writer's work on one row, in line order. True when the row is written;
 // `rij.Tekst` then holds the line.

@@ -47,6 +47,7 @@ HerindelUitkomst Herindelen(Glo& glo, Stores& stores, Platform& platform) {
   if (pass.Klaar() && !herindeling.Goed()) {
     uitkomst.Fout = herindeling.Parseerfout();
   }
+  uitkomst.GeenGpx = herindeling.GeenGpx();
   return uitkomst;
 }
 

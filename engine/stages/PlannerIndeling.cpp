@@ -169,6 +169,10 @@ bool PlannerIndeling::Past(std::string_view r) {
       }
       const std::string_view tag(naam - 1, static_cast<std::size_t>(p + 1 - (naam - 1)));
       ++p;
+      // Another root is laid out anew, which tells it is no GPX file.
+      if (!wortel_ && tagNaam.substr(tagNaam.find(':') + 1) != "gpx") {
+        return false;
+      }
       if (tagNaam.empty() || !TagPast(tagNaam, tag, std::string_view(p, e - p)) ||
           (xmlns && !Naamruimten(tag))) {
         return false;

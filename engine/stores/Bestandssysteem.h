@@ -51,6 +51,13 @@ struct Stempel {
 };
 Stempel StempelVan(const std::string& pad);
 
+// What of a path is longer than the system takes: the file's own name (255 bytes on Linux, 255
+// UTF-16 units on Windows), or the whole path (4095 bytes on Linux; 259 UTF-16 units on Windows,
+// whose long paths this program does not ask for). `naastNaam`: a name of this length is made
+// beside it in its folder too, and must fit as well.
+enum class TeLang { Niets, Naam, Pad };
+TeLang TeLangVoorSysteem(const std::string& pad, std::size_t naastNaam = 0);
+
 // --- opening and closing
 
 // Creates `pad` anew for reading and writing; fails (-1, errno EEXIST) when anything stands there,

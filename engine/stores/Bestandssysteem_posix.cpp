@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -28,6 +29,17 @@ bool IsEigen(const struct stat& st) {
 
 std::filesystem::path PadVan(const std::string& naam) {
   return std::filesystem::path(naam);
+}
+
+TeLang TeLangVoorSysteem(const std::string& pad, std::size_t naastNaam) {
+  const std::size_t scheiding = pad.rfind('/');
+  const std::size_t naam = scheiding == std::string::npos ? pad.size() : pad.size() - scheiding - 1;
+  if (naam > NAME_MAX) {
+    return TeLang::Naam;
+  }
+  // PATH_MAX counts the closing zero.
+  const std::size_t map = scheiding == std::string::npos ? 0 : scheiding + 1;
+  return std::max(pad.size(), map + naastNaam) >= PATH_MAX ? TeLang::Pad : TeLang::Niets;
 }
 
 Soort SoortVan(const std::string& pad) {

@@ -147,6 +147,21 @@ std::filesystem::path PadVan(const std::string& naam) {
   return std::filesystem::path(NaarUtf16(naam));
 }
 
+TeLang TeLangVoorSysteem(const std::string& pad, std::size_t naastNaam) {
+  std::wstring breed = NaarUtf16(pad);
+  const std::size_t scheiding = breed.find_last_of(L"\\/");
+  const std::size_t naam =
+      scheiding == std::wstring::npos ? breed.size() : breed.size() - scheiding - 1;
+  if (naam > 255) {
+    return TeLang::Naam;
+  }
+  // Windows takes a relative name whole: the limit is on the full path, closing zero included.
+  const DWORD nodig = ::GetFullPathNameW(breed.c_str(), 0, nullptr, nullptr);
+  const std::size_t volledig = nodig > 0 ? nodig - 1 : breed.size();
+  const std::size_t map = volledig - std::min(volledig, naam);
+  return std::max(volledig, map + naastNaam) >= MAX_PATH ? TeLang::Pad : TeLang::Niets;
+}
+
 Soort SoortVan(const std::string& pad) {
   const HANDLE h = OpenOmTeBekijken(pad);
   if (h == INVALID_HANDLE_VALUE) {

@@ -137,8 +137,9 @@ struct Herindeling::Staat {
   bool klaar = false;
   Utf16Controle utf16;  // in UTF-16 a byte 26 is no Ctrl-Z, and surrogates must pair
   bool goed = false;
-  XmlFout parseerfout;  // where and why the source is not well-formed
-  bool teDiep = false;  // ... or nested too deep
+  XmlFout parseerfout;      // where and why the source is not well-formed
+  bool afgebroken = false;  // ... or nested too deep, or no GPX file
+  std::string geenGpx;      // the root's name when it is not "gpx"
 
   // Kept for reuse, so that an element costs no allocation once the depth has been seen.
   std::vector<Element> open;
@@ -475,7 +476,14 @@ struct Herindeling::Staat {
     // Each level would cost every line below it its indentation.
     if (staat->diepte >= kDiepsteNesting) {
       staat->parseerfout = Afbreken(staat->parser, kTeDiepReden);
-      staat->teDiep = true;
+      staat->afgebroken = true;
+      return;
+    }
+    // Another root is no GPX file, however well-formed: nothing in it is to be converted.
+    if (!staat->wortelGezien && Splits(naam).lokaal != "gpx") {
+      staat->geenGpx.assign(Splits(naam).lokaal);
+      staat->parseerfout = Afbreken(staat->parser, "root element is not gpx");
+      staat->afgebroken = true;
       return;
     }
     staat->Begin(naam, atts);
@@ -559,7 +567,7 @@ bool Herindeling::Volgende() {
   }
   if (XML_ParseBuffer(s->parser, static_cast<int>(n), laatste) == XML_STATUS_ERROR) {
     s->klaar = true;
-    if (!s->teDiep) {
+    if (!s->afgebroken) {
       s->parseerfout = FoutVan(s->parser);
     }
     return false;
@@ -607,6 +615,11 @@ std::uint64_t Herindeling::Positie() const {
 
 bool Herindeling::Goed() const {
   return staat_ && staat_->goed;
+}
+
+const std::string& Herindeling::GeenGpx() const {
+  static const std::string kGeen;
+  return staat_ ? staat_->geenGpx : kGeen;
 }
 
 const XmlFout& Herindeling::Parseerfout() const {

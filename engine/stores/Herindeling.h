@@ -31,6 +31,8 @@ class Herindeling {
   // After Volgende() returned false: whether the source was well-formed, else where and why.
   bool Goed() const;
   const XmlFout& Parseerfout() const;  // the place as in the source
+  // The root element's name when it is not "gpx" (the source is then no GPX file); else empty.
+  const std::string& GeenGpx() const;
   // The first write error so far (an errno value), 0 when none.
   int Fout() const;
   // Writes what is held back and closes both files. Returns the first write error (an errno

@@ -27,8 +27,9 @@ StoreFout::StoreFout(Soort soort, std::string pad, int fout)
       pad_(std::move(pad)),
       fout_(fout) {}
 
+// The report is Dutch, and so is the system's error in it.
 Bericht StoreFout::Melding() const {
-  return BerichtNL(MeldingVan(soort_), {pad_, FoutTekst(fout_)});
+  return BerichtNL(MeldingVan(soort_), {pad_, SysteemFout(fout_).nl});
 }
 
 std::string FoutTekst(int fout) {
@@ -52,7 +53,7 @@ Bericht DubbeleKeyBericht(const std::string& key) {
 }
 
 Bericht RecordToevoegenBericht(int fout, const std::string& bestand) {
-  return BerichtNL(teksten::kRecordToevoegen, {FoutTekst(fout), bestand});
+  return BerichtNL(teksten::kRecordToevoegen, {SysteemFout(fout).nl, bestand});
 }
 
 }  // namespace rivamo

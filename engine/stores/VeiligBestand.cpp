@@ -51,6 +51,10 @@ int MaakWerkBestand(const std::string& pad, Opruimen* opruimen) {
   return fd;
 }
 
+std::size_t TijdelijkeNaamLengte() {
+  return kTijdelijkBegin.size() + kTijdelijkTekens + kTijdelijkEind.size();
+}
+
 int MaakTijdelijk(const std::string& map, std::string& pad) {
   RuimAchtergelatenOp(map);
   std::random_device bron;

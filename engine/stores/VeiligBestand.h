@@ -23,6 +23,8 @@ int MaakWerkBestand(const std::string& pad, Opruimen* opruimen = nullptr);
 // killed run from one still being written. Files left by killed runs of this user are removed
 // first. Returns the descriptor and sets `pad`; -1 and errno when it cannot be made.
 int MaakTijdelijk(const std::string& map, std::string& pad);
+// How long the names MaakTijdelijk gives are.
+std::size_t TijdelijkeNaamLengte();
 
 // Readies the temporary file open as `fd` to take the place of `doel` by a rename: it gets what
 // the owner gave `doel` (mode, owner where allowed, ACLs, extended attributes) and its content

@@ -200,7 +200,7 @@ std::vector<Geval> Gevallen() {
        {"r.gpx", "uit/out.gpx"},
        {},
        1,
-       kMislukt},
+       "Het bestand is geen welgevormde XML"},
       {"UnreadableSource",
        [](const fs::path& m) {
          Bron(m, Route());
@@ -249,7 +249,7 @@ std::vector<Geval> Gevallen() {
        {"r.gpx", "uit/out.gpx"},
        {},
        1,
-       "Regel 42, kolom 38: no element found"},
+       "regel 42, kolom 38: geen element gevonden (no element found)"},
       // A source that is not well-formed, whatever its layout, is refused with the place and the
       // reason, even where the lines left out of the new file hide the fault.
       {"SourceLacksTheEndOfAPointLeftOut",
@@ -257,31 +257,31 @@ std::vector<Geval> Gevallen() {
        {"r.gpx", "uit/out.gpx"},
        {},
        1,
-       "Regel 76, kolom 5: mismatched tag"},
+       "regel 76, kolom 5: eindtag past niet bij begintag (mismatched tag)"},
       {"SourceLacksTheStartOfAnExtensionLeftOut",
        [](const fs::path& m) { Bron(m, ZonderRegel(Route(), 61)); },
        {"r.gpx", "uit/out.gpx", "OrgRoute=ja"},
        {},
        1,
-       "Regel 64, kolom 11: mismatched tag"},
+       "regel 64, kolom 11: eindtag past niet bij begintag (mismatched tag)"},
       {"LfSourceLacksALine",
        [=](const fs::path& m) { Bron(m, ZonderRegel(lf, 45)); },
        {"r.gpx", "uit/out.gpx"},
        {},
        1,
-       "Regel 74, kolom 5: mismatched tag"},
+       "regel 74, kolom 5: eindtag past niet bij begintag (mismatched tag)"},
       {"ZerosWrittenIntoTheSource",
        [](const fs::path& m) { Bron(m, Route().replace(1500, 200, std::string(200, '\0'))); },
        {"r.gpx", "uit/out.gpx"},
        {},
        1,
-       "Regel 44, kolom 16: not well-formed (invalid token)"},
+       "regel 44, kolom 16: niet welgevormd (ongeldig teken) (not well-formed (invalid token))"},
       {"NestedDeeperThan256",
        [](const fs::path& m) { Bron(m, DiepGenest(257)); },
        {"r.gpx", "uit/out.gpx"},
        {},
        1,
-       "Regel 267, kolom 260: elements nested deeper than 256 levels"},
+       "regel 267, kolom 260: elements nested deeper than 256 levels"},
       {"NestedDeeperThan256OnOneLine",
        [](const fs::path& m) {
          std::string nest;
@@ -299,7 +299,7 @@ std::vector<Geval> Gevallen() {
        {"r.gpx", "uit/out.gpx"},
        {},
        1,
-       "Regel 19, kolom 12: not well-formed (invalid token)"},
+       "regel 19, kolom 12: niet welgevormd (ongeldig teken) (not well-formed (invalid token))"},
       {"LoneSurrogateInUtf16",
        [](const fs::path& m) { Bron(m, EenRegel("<name>R@X</name>", true)); },
        {"r.gpx", "uit/out.gpx"},
@@ -311,7 +311,7 @@ std::vector<Geval> Gevallen() {
        {"r.gpx", "uit/out.gpx", "Tracks=nee"},
        {},
        1,
-       "Regel 11, kolom 14: not well-formed (invalid token)"},
+       "regel 11, kolom 14: niet welgevormd (ongeldig teken) (not well-formed (invalid token))"},
       {"UnboundPrefixInATrack",
        [](const fs::path& m) {
          Bron(m, Vervang(Route(), "    <name>Ride</name>\r\n",
@@ -320,7 +320,7 @@ std::vector<Geval> Gevallen() {
        {"r.gpx", "uit/out.gpx"},
        {},
        1,
-       "Regel 80, kolom 5: unbound prefix"},
+       "regel 80, kolom 5: voorvoegsel zonder naamruimte (unbound prefix)"},
       // A 2 MB disk for the new file: it fills up while the new file is written.
       {"FullOutputDisk",
        [](const fs::path& m) {
@@ -654,7 +654,7 @@ TEST(NietsVerlorenGedeeld, PlantedLinksAndFilesOfAnotherUser) {
       {"Rivamo.tmp", false, 3, "koppeling of een bestand van een andere gebruiker"},
       {"Rivamo.tmp.new", true, 3, "koppeling of een bestand van een andere gebruiker"},
       {"Rivamo.tmp.gpx", true, 3, "koppeling of een bestand van een andere gebruiker"},
-      {"out.gpx", true, 1, "aanmaken out.gpx"},
+      {"out.gpx", true, 1, "kon niet op zijn plaats worden gezet: niet toegestaan"},
   };
   for (const Plant& plant : planten) {
     TijdelijkeMap map;

@@ -60,17 +60,18 @@ void PrintTo(const Geval& geval, std::ostream* os) {
 }
 
 const char* const kMislukt = "De conversie is niet gelukt.";
+// A file that is no XML at all: the cause, without the advice to save it with the planner.
+const char* const kNietWelgevormd = "Het bestand is geen welgevormde XML";
 
 std::vector<Geval> Gevallen() {
   const std::string diep = std::string(210, 'd');
   return {
       {"EmptyFile", "r.gpx", "", {"r.gpx"}, 1, "Geen records", ""},
-      {"OneLine", "r.gpx", "<gpx>", {"r.gpx"}, 1, kMislukt, ""},
-      {"FourLines", "r.gpx", Regels(4), {"r.gpx"}, 1, kMislukt, ""},
-      // Five lines are enough to convert, but these are no XML: the new file would not be
-      // well-formed, so it is not made.
-      {"FiveLines", "r.gpx", Regels(5), {"r.gpx"}, 1, "Regel 6, kolom 1: no element found", ""},
-      {"NulBytesOnly", "r.gpx", std::string(5000, '\0'), {"r.gpx"}, 1, kMislukt, ""},
+      {"OneLine", "r.gpx", "<gpx>", {"r.gpx"}, 1, kNietWelgevormd, ""},
+      {"FourLines", "r.gpx", Regels(4), {"r.gpx"}, 1, "geen GPX-bestand", ""},
+      // Five lines are enough to convert, but their root is no GPX element: refused as such.
+      {"FiveLines", "r.gpx", Regels(5), {"r.gpx"}, 1, "geen GPX-bestand", ""},
+      {"NulBytesOnly", "r.gpx", std::string(5000, '\0'), {"r.gpx"}, 1, kNietWelgevormd, ""},
       {"FifoAsSource",
        "",
        "",
@@ -173,7 +174,9 @@ TEST(VijandigWillekeurig, RandomBytes) {
     SchrijfBestand(map / "r.gpx", inhoud);
     const Afloop afloop = Draai(map.Pad(), {"r.gpx", "out.gpx"});
     EXPECT_TRUE(afloop.code == 0 || afloop.code == 1) << afloop.code;
-    EXPECT_EQ(afloop.code == 1, afloop.fout.find(kMislukt) != std::string::npos) << afloop.fout;
+    EXPECT_EQ(afloop.code == 1, afloop.fout.find(kMislukt) != std::string::npos ||
+                                    afloop.fout.find(kNietWelgevormd) != std::string::npos)
+        << afloop.fout;
     EXPECT_EQ(afloop.code == 0, fs::exists(map / "out.gpx"));
     EXPECT_EQ(LeesBestand(map / "r.gpx"), inhoud);
   }
@@ -196,7 +199,7 @@ TEST(VijandigGroot, LongLineWithoutLineEnd) {
   const Afloop klein = Draai(map.Pad(), {"klein.gpx", "klein-uit.gpx"});
   const Afloop afloop = Draai(map.Pad(), {"r.gpx", "out.gpx"});
   EXPECT_EQ(afloop.code, 1) << afloop.fout;
-  EXPECT_NE(afloop.fout.find(kMislukt), std::string::npos);
+  EXPECT_NE(afloop.fout.find(kNietWelgevormd), std::string::npos) << afloop.fout;
   EXPECT_LT(afloop.pieKB, klein.pieKB + 8 * 1024);
   EXPECT_EQ(fs::file_size(map / "r.gpx"), 200u << 20);
 }

@@ -357,7 +357,7 @@ TEST_F(Run, FailureTextsPerFormAndLanguage) {
       {Vorm::Opdrachtregel, "FR", "", ""},
   };
   for (const Geval& geval : gevallen) {
-    Bron(Regels(3));
+    Bron(XmlRegels(3));
     SchrijfBestand(glo.Export, "older");
     glo.Import = (map / "route.gpx").string();
     glo.Taal = geval.taal;
@@ -421,16 +421,21 @@ TEST_F(Run, LayingOutAnew) {
     const char* taal;
     const char* plaats;
   };
-  for (const Geval& geval : {Geval{"NL", "||Regel 1, kolom 64: mismatched tag"},
-                             Geval{"EN", "||Line 1, column 64: mismatched tag"}}) {
+  // The cause first, in the program's language; no advice to save the file with the planner.
+  for (const Geval& geval :
+       {Geval{"NL",
+              "Het bestand is geen welgevormde XML: regel 1, kolom 64: eindtag past niet bij "
+              "begintag (mismatched tag).||Bestand: "},
+        Geval{"EN",
+              "The file is not well-formed XML: line 1, column 64: mismatched tag.||File: "}}) {
     glo.Taal = geval.taal;
     Bron("<?xml version=\"1.0\"?><gpx><wpt lat=\"1\" lon=\"2\"><name>W</name></rte></gpx>");
     SchrijfBestand(glo.Export, "older");
     platform.berichten.clear();
     EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Opdrachtregel), Uitkomst::Mislukt);
     ASSERT_EQ(platform.berichten.size(), 1u);
-    EXPECT_NE(platform.berichten[0].Tekst.find(geval.plaats), std::string::npos)
-        << platform.berichten[0].Tekst;
+    EXPECT_EQ(platform.berichten[0].Tekst.find(geval.plaats), 0u) << platform.berichten[0].Tekst;
+    EXPECT_EQ(platform.berichten[0].Tekst.find("mapsource"), std::string::npos);
   }
 
   Bron(eenRegel);
@@ -465,24 +470,11 @@ TEST_F(Run, StageLinesOfAListRunInDutch) {
                                               "Filteren Waypoints (bestand 3 van 3)"}));
 }
 
-TEST_F(Run, CancelledFilterStillWritesTheFile) {
-  Bron(LeesBestand(fs::path(RIVAMO_FIXTURES) / "in" / "route-crlf.gpx"));
-  platform.annuleerPass = 2;  // the filter
-  platform.annuleerNa = 3;
-  EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Opdrachtregel), Uitkomst::Geconverteerd);
-  const std::string uit = LeesBestand(glo.Export);
-  // The filter repaired its first three rows only; the rest are written unchanged.
-  EXPECT_NE(uit.find("\r\n <metadata>\r\n"), std::string::npos);
-  EXPECT_NE(uit.find("\r\n  <wpt lat=\"52.1000\""), std::string::npos);
-  EXPECT_NE(uit.find("<name>Shaping 1</name>"), std::string::npos);
-  EXPECT_NE(uit.find("</gpx>\r\n"), std::string::npos);
-}
-
-// A cancelled reader or writer would leave the new file incomplete: none is put in place, and the
-// user is told so. A cancelled filter only leaves lines unrepaired (above).
-TEST_F(Run, CancelledReaderOrWriterPutsNoFileInPlace) {
+// Cancel in any stage is the user's cancel: no new file is put in place, and the user is told so,
+// never that the file was at fault (a filter stopped part-way would leave a route half converted).
+TEST_F(Run, CancelledStagePutsNoFileInPlace) {
   const std::string bron = LeesBestand(fs::path(RIVAMO_FIXTURES) / "in" / "route-crlf.gpx");
-  for (const int pass : {1, 3}) {  // the reader, the writer
+  for (const int pass : {1, 2, 3}) {  // the reader, the filter, the writer
     Bron(bron);
     SchrijfBestand(glo.Export, "older");
     platform.berichten.clear();
@@ -519,11 +511,10 @@ TEST_F(Run, WindowFormGoesOnAfterASourceThatCannotBeOpened) {
   glo.Import = (map / "moved.gpx").string();
   EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Venster), Uitkomst::Mislukt);
   ASSERT_EQ(platform.Titels(), std::vector<std::string>{"FOUT"});
-  const std::string einde =
-      "||Het bestand kon niet worden geopend: " + std::string(std::strerror(ENOENT)) +
-      ".||Bestand: " + (map / "moved.gpx").string();
-  const std::string& tekst = platform.berichten[0].Tekst;
-  EXPECT_EQ(tekst.substr(tekst.size() - std::min(tekst.size(), einde.size())), einde);
+  // The cause first, the system's error in the program's language.
+  EXPECT_EQ(platform.berichten[0].Tekst,
+            "Het bestand kon niet worden geopend: bestand of map bestaat niet.||Bestand: " +
+                (map / "moved.gpx").string());
   glo.Import = (map / "moved.gpx").string();
   EXPECT_THROW(Converteren(glo, stores, platform, Vorm::Opdrachtregel), StoreFout);
 }
@@ -537,9 +528,183 @@ TEST_F(Run, MoreLinesThanRowNumbersIsRefused) {
   platform.berichten.clear();
   EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Opdrachtregel), Uitkomst::Mislukt);
   ASSERT_EQ(platform.Titels(), std::vector<std::string>{"FOUT"});
-  EXPECT_NE(platform.berichten[0].Tekst.find("||Het bestand heeft meer dan 10 regels;"),
-            std::string::npos);
+  EXPECT_EQ(platform.berichten[0].Tekst.find("Het bestand heeft meer dan 10 regels;"), 0u);
   EXPECT_EQ(LeesBestand(glo.Export), "older");
+}
+
+// A new file that cannot be made (its folder is gone, a name with "/" in it) fails that file in
+// the window form, named with the cause; the command line still ends with the store's report.
+TEST_F(Run, WindowFormGoesOnAfterANewFileThatCannotBeMade) {
+  Bron(XmlRegels(6));
+  glo.Export = (map / "gone" / "new.gpx").string();
+  ConversieVerslag verslag;
+  EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Venster, &verslag), Uitkomst::Mislukt);
+  ASSERT_EQ(platform.Titels(), std::vector<std::string>{"FOUT"});
+  EXPECT_EQ(platform.berichten[0].Tekst,
+            "Het nieuwe bestand kon niet worden aangemaakt: bestand of map bestaat niet.||Nieuw "
+            "bestand: " +
+                glo.Export);
+  EXPECT_EQ(verslag.reden,
+            "Het nieuwe bestand kon niet worden aangemaakt: bestand of map bestaat niet.");
+  EXPECT_FALSE(fs::exists(stores.WerkBestand));
+  glo.Import = (map / "route.gpx").string();
+  EXPECT_THROW(Converteren(glo, stores, platform, Vorm::Opdrachtregel), StoreFout);
+}
+
+// A well-formed file whose root is not "gpx" is refused as no GPX file, whatever its layout.
+TEST_F(Run, AFileWhoseRootIsNotGpxIsRefused) {
+  for (const std::string& inhoud :
+       {std::string("<html>\r\n<head>\r\n<title>x</title>\r\n</head>\r\n<body>\r\n</body>\r\n"
+                    "</html>\r\n"),
+        std::string("<?xml version=\"1.0\"?><html><body><p>route</p></body></html>")}) {
+    Bron(inhoud);
+    SchrijfBestand(glo.Export, "older");
+    platform.berichten.clear();
+    glo.Taal = "EN";
+    ConversieVerslag verslag;
+    EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Opdrachtregel, &verslag), Uitkomst::Mislukt);
+    ASSERT_EQ(platform.Titels(), std::vector<std::string>{"ERROR"});
+    EXPECT_EQ(
+        platform.berichten[0].Tekst,
+        "The file is not a GPX file: its root element is <html>, not <gpx>.||File: " + glo.Import);
+    EXPECT_EQ(verslag.reden, "The file is not a GPX file: its root element is <html>, not <gpx>.");
+    EXPECT_EQ(LeesBestand(glo.Export), "older");
+  }
+}
+
+// The name's own limit and the path's are the system's: a file in a deep folder converts.
+TEST_F(Run, NameAndPathAreMeasuredAsTheSystemDoes) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows measures paths in UTF-16 units up to 259";
+#else
+  fs::path diep = map.Pad();
+  while (diep.string().size() < 480) {
+    diep /= std::string(60, 'd');
+  }
+  fs::create_directories(diep);
+  glo.Import = (diep / "route.gpx").string();
+  glo.LaatsteMap = diep.string();
+  SchrijfBestand(glo.Import, XmlRegels(6));
+  glo.Export = (diep / (std::string(58, 'n') + ".gpx")).string();
+  EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Venster), Uitkomst::Geconverteerd);
+  EXPECT_TRUE(platform.berichten.empty());
+  EXPECT_TRUE(fs::exists(glo.Export));
+
+  struct Geval {
+    std::string doel;
+    const char* tekst;
+  };
+  const std::vector<Geval> gevallen = {
+      {(map / std::string(256, 'n')).string(), "De naam van het nieuwe bestand is langer dan 255"},
+      {map.Pad().string() + std::string(2100, '/') + std::string(2100, 'n').substr(0, 200) + "/" +
+           std::string(2000, '/') + "x.gpx",
+       "Het pad van het nieuwe bestand (map en naam) is langer dan het systeem toestaat"},
+  };
+  for (const Geval& geval : gevallen) {
+    glo.Import = (map / "route.gpx").string();
+    Bron(XmlRegels(6));
+    glo.Export = geval.doel;
+    platform.berichten.clear();
+    EXPECT_EQ(Converteren(glo, stores, platform, Vorm::Opdrachtregel), Uitkomst::Geweigerd);
+    ASSERT_EQ(platform.berichten.size(), 1u);
+    EXPECT_EQ(platform.berichten[0].Tekst.find(geval.tekst), 0u) << platform.berichten[0].Tekst;
+  }
+#endif
+}
+
+// What the run did to each route, counted on what the new file holds.
+TEST_F(Run, WhatWasDoneToEachRoute) {
+  struct Geval {
+    const char* bestand;
+    std::size_t routes;
+    std::string naam;
+    std::size_t routepunten;
+    std::vector<std::string> behouden;
+    std::size_t opgenomen;
+    std::size_t volgpunten;
+  };
+  const std::vector<Geval> gevallen = {
+      {"route-crlf.gpx", 1, "Trip", 5, {"Start", "CAFE", "Finish"}, 2, 8},
+      {"after-route.gpx", 1, "Trip", 1, {"Start"}, 0, 0},
+      {"no-route.gpx", 0, "", 0, {}, 0, 0},
+  };
+  for (const Geval& geval : gevallen) {
+    Bron(LeesBestand(fs::path(RIVAMO_FIXTURES) / "in" / geval.bestand));
+    ConversieVerslag verslag;
+    ASSERT_EQ(Converteren(glo, stores, platform, Vorm::Opdrachtregel, &verslag),
+              Uitkomst::Geconverteerd);
+    EXPECT_TRUE(verslag.rapport.geschreven);
+    ASSERT_EQ(verslag.rapport.routes.size(), geval.routes) << geval.bestand;
+    EXPECT_EQ(verslag.rapport.Veranderd(), geval.opgenomen > 0) << geval.bestand;
+    if (geval.routes == 0) {
+      continue;
+    }
+    const RouteRapport& route = verslag.rapport.routes[0];
+    EXPECT_EQ(route.naam, geval.naam) << geval.bestand;
+    EXPECT_EQ(route.routepunten, geval.routepunten) << geval.bestand;
+    EXPECT_EQ(route.behouden, geval.behouden) << geval.bestand;
+    EXPECT_EQ(route.opgenomen, geval.opgenomen) << geval.bestand;
+    EXPECT_EQ(route.volgpunten, geval.volgpunten) << geval.bestand;
+  }
+}
+
+// The counts of a source and its new file, route by route: its route points, and in the new file
+// its route points and route-following points.
+struct Telling {
+  std::size_t routepunten = 0;
+  std::size_t volgpunten = 0;
+};
+std::vector<Telling> TelRoutes(const std::string& xml) {
+  std::vector<Telling> routes;
+  bool inRoute = false;
+  for (std::size_t i = xml.find('<'); i != std::string::npos; i = xml.find('<', i + 1)) {
+    const std::string_view tag = std::string_view(xml).substr(i, 10);
+    if ((tag.substr(0, 5) == "<rte>" || tag.substr(0, 5) == "<rte ")) {
+      routes.emplace_back();
+      inRoute = true;
+    } else if (tag.substr(0, 6) == "</rte>") {
+      inRoute = false;
+    } else if (inRoute && tag.substr(0, 6) == "<rtept") {
+      ++routes.back().routepunten;
+    } else if (inRoute && tag.substr(0, 9) == "<gpxx:rpt") {
+      ++routes.back().volgpunten;
+    }
+  }
+  return routes;
+}
+
+// On every file at hand (the fixtures, and the sample files beside the project when they are
+// there) the report says what the new file holds.
+TEST_F(Run, TheReportEqualsWhatTheNewFileHolds) {
+  std::vector<fs::path> bronnen;
+  for (const fs::path& map : {fs::path(RIVAMO_FIXTURES) / "in", fs::path(RIVAMO_SAMPLES)}) {
+    std::error_code fout;
+    for (const auto& e : fs::directory_iterator(map, fout)) {
+      if (e.path().extension() == ".gpx") {
+        bronnen.push_back(e.path());
+      }
+    }
+  }
+  for (const fs::path& pad : bronnen) {
+    const std::string bron = LeesBestand(pad);
+    Bron(bron);
+    ConversieVerslag verslag;
+    if (Converteren(glo, stores, platform, Vorm::Opdrachtregel, &verslag) !=
+        Uitkomst::Geconverteerd) {
+      continue;  // the few-lines fixtures
+    }
+    const std::vector<Telling> voor = TelRoutes(bron);
+    const std::vector<Telling> na = TelRoutes(LeesBestand(glo.Export));
+    ASSERT_EQ(verslag.rapport.routes.size(), na.size()) << pad;
+    ASSERT_EQ(voor.size(), na.size()) << pad;
+    for (std::size_t r = 0; r < na.size(); ++r) {
+      const RouteRapport& route = verslag.rapport.routes[r];
+      EXPECT_EQ(route.routepunten, voor[r].routepunten) << pad << " route " << r;
+      EXPECT_EQ(route.behouden.size(), na[r].routepunten) << pad << " route " << r;
+      EXPECT_EQ(route.routepunten, route.behouden.size() + route.opgenomen) << pad;
+      EXPECT_EQ(route.volgpunten, na[r].volgpunten) << pad << " route " << r;
+    }
+  }
 }
 
 TEST_F(Run, OutputNamingTheSourceIsRefused) {

@@ -52,7 +52,10 @@ TEST(InstellingenRegels, WhatOkSavesOrRefuses) {
     std::string melding;  // title|text
   };
   const std::vector<Geval> gevallen = {
-      {"EmptyTextIsTheDefault", "/uit", "", "/uit", "NL", "Rivamoged.gpx", "/uit", true, ""},
+      // An empty text is not taken silently: the default is shown again, and said so.
+      {"EmptyTextIsToldAndTheDefaultShown", "/uit", "", "/uit", "EN", "", "/uit", true,
+       "ERROR|The text behind the name was empty; the default text is back in its place. Choose "
+       "OK to keep it."},
       {"GpxInAnyLetterCase", "/uit", "Route.GPX", "/uit", "NL", "Route.GPX", "/uit", true, ""},
       {"GpxAnywhereInTheText", "/uit", "x.gpx.txt", "/uit", "NL", "x.gpx.txt", "/uit", true, ""},
       {"NoGpxIsRefusedInDutch", "/uit", "zonder vlaggen", "/uit", "NL", "", "/uit", true,
@@ -96,7 +99,8 @@ TEST(InstellingenRegels, WhatOkSavesOrRefuses) {
       ASSERT_TRUE(bericht) << geval.naam;
       EXPECT_EQ(bericht->Titel + "|" + bericht->Tekst, geval.melding) << geval.naam;
       EXPECT_EQ(bericht->Icoon, Pictogram::Informatie) << geval.naam;
-      EXPECT_EQ(keuze.standaardNieuweNaam, geval.getypt) << geval.naam;
+      EXPECT_EQ(keuze.standaardNieuweNaam, geval.getypt.empty() ? "Rivamoged.gpx" : geval.getypt)
+          << geval.naam;
       EXPECT_EQ(glo.StandaardNieuweNaam, "Oud.gpx") << geval.naam;
       EXPECT_EQ(glo.LocatieNieuwBestand, geval.oudeMap) << geval.naam;
     } else {
@@ -105,6 +109,18 @@ TEST(InstellingenRegels, WhatOkSavesOrRefuses) {
       EXPECT_EQ(glo.LocatieNieuwBestand, geval.getoondeMap) << geval.naam;
     }
   }
+}
+
+// After the message on an empty text, a second OK keeps the default the window shows.
+TEST(InstellingenRegels, ASecondOkKeepsTheDefaultText) {
+  Glo glo;
+  glo.StandaardNieuweNaam = "Oud.gpx";
+  InstellingenKeuze keuze = KeuzeBijOpenen(glo);
+  keuze.standaardNieuweNaam = "   ";
+  EXPECT_TRUE(BewaarKeuze(keuze, glo));
+  EXPECT_EQ(glo.StandaardNieuweNaam, "Oud.gpx");
+  EXPECT_FALSE(BewaarKeuze(keuze, glo));
+  EXPECT_EQ(glo.StandaardNieuweNaam, "Rivamoged.gpx");
 }
 
 TEST(InstellingenRegels, OkSavesEveryChoiceTogether) {

@@ -58,6 +58,7 @@ TEST(Lijstconversie, EveryFileOfTheList) {
     std::vector<std::string> berichten;  // titles
     std::string laatsteRegel;            // of the last progress window
     std::string verslag;                 // heading|line of the report; "@/": the test's folder
+    std::string reden;  // the line of the one message at the end, for the file that failed
   };
   const std::string lang(160, 'x');  // with the folders, a path far over 149 characters
   const std::vector<Geval> gevallen = {
@@ -99,17 +100,21 @@ TEST(Lijstconversie, EveryFileOfTheList) {
        0,
        "/ergens",
        {"b/y Rivamoged.gpx"},
-       {"FOUT"},
+       {"Niet alles geconverteerd"},
        "Aanmaken bestand (bestand 2 van 2)",
-       "1 van 2 bestanden geconverteerd|Mislukt: weg.gpx"},
+       "1 van 2 bestanden geconverteerd|Mislukt: weg.gpx",
+       "weg.gpx: Niet geconverteerd: Het bestand kon niet worden geopend: bestand of map bestaat "
+       "niet."},
       {"AFileThatFailsDoesNotStopTheOthers",
        {"a/-notities.gpx", "b/y.gpx"},
        0,
        "/ergens",
        {"b/y Rivamoged.gpx"},
-       {"FOUT"},
+       {"Niet alles geconverteerd"},
        "Aanmaken bestand (bestand 2 van 2)",
-       "1 van 2 bestanden geconverteerd|Mislukt: notities.gpx"},
+       "1 van 2 bestanden geconverteerd|Mislukt: notities.gpx",
+       "notities.gpx: Niet geconverteerd: Het bestand is geen welgevormde XML: regel 1, kolom 1: "
+       "syntaxfout (syntax error)."},
   };
   for (const Geval& geval : gevallen) {
     TijdelijkeMap map;
@@ -161,6 +166,17 @@ TEST(Lijstconversie, EveryFileOfTheList) {
       berichten.push_back(bericht.Titel);
     }
     EXPECT_EQ(berichten, geval.berichten) << geval.naam;
+    // No message of its own for a file that failed: one at the end, with each file's reason.
+    if (!geval.reden.empty() && !platform.berichten.empty()) {
+      EXPECT_NE(platform.berichten.back().Tekst.find("|" + geval.reden), std::string::npos)
+          << platform.berichten.back().Tekst;
+      std::size_t mislukt = 0;
+      for (const Gedaan& run : gedaan) {
+        mislukt += run.uitkomst == Uitkomst::Mislukt ? 1 : 0;
+        EXPECT_EQ(run.reden.empty(), run.uitkomst == Uitkomst::Geconverteerd) << run.bron;
+      }
+      EXPECT_EQ(mislukt, 1u) << geval.naam;
+    }
     EXPECT_EQ(platform.passen.empty() ? "" : platform.passen.back().teksten.Regel,
               geval.laatsteRegel)
         << geval.naam;
@@ -170,24 +186,96 @@ TEST(Lijstconversie, EveryFileOfTheList) {
   }
 }
 
-// An existing file of the new name is replaced without a question, as the list is meant to run
-// unattended.
-TEST(Lijstconversie, AnExistingNewFileIsReplacedWithoutAQuestion) {
-  TijdelijkeMap map;
-  TijdelijkeMap werkMap;
-  SchrijfBestand(map / "x.gpx", kRoute);
-  SchrijfBestand(map / "x Rivamoged.gpx", "oud");
-  Glo glo;
-  glo.AantalBestanden = 2;
-  glo.AutomatischHernoemen = 1;
-  Stores stores;
-  stores.WerkBestand = werkMap.Pad("Rivamo.tmp");
-  stores.extraBestanden.Voegtoe(map.Pad("x.gpx"));
-  TestPlatform platform;
-  ConverteerLijst(glo, stores, platform);
-  EXPECT_TRUE(platform.berichten.empty());
-  EXPECT_NE(LeesBestand(map / "x Rivamoged.gpx"), "oud");
-  EXPECT_EQ(Namen(map.Pad()), (std::set<std::string>{"x.gpx", "x Rivamoged.gpx"}));
+// New files that exist are asked about once for the whole run: overwrite them all, number the
+// new ones, or skip those files. Without an answer (the console, Esc) numbering when the setting
+// numbers, else skipping: nothing is overwritten unasked.
+TEST(Lijstconversie, ExistingNewFilesAreAskedAboutOnce) {
+  struct Geval {
+    const char* naam;
+    std::uint8_t automatischHernoemen;
+    int antwoord;  // 0: the default button
+    std::set<std::string> namen;
+    bool oudBlijft;
+    std::vector<Uitkomst> uitkomsten;
+  };
+  const std::set<std::string> bronnen = {"x.gpx", "y.gpx", "z.gpx"};
+  const auto met = [&bronnen](std::set<std::string> namen) {
+    namen.insert(bronnen.begin(), bronnen.end());
+    return namen;
+  };
+  const std::vector<Geval> gevallen = {
+      {"OverwriteAll",
+       0,
+       1,
+       met({"x Rivamoged.gpx", "y Rivamoged.gpx", "z Rivamoged.gpx"}),
+       false,
+       {Uitkomst::Geconverteerd, Uitkomst::Geconverteerd, Uitkomst::Geconverteerd}},
+      {"NumberTheNewOnes",
+       0,
+       2,
+       met({"x Rivamoged.gpx", "x Rivamoged_1.gpx", "y Rivamoged.gpx", "y Rivamoged_1.gpx",
+            "z Rivamoged.gpx"}),
+       true,
+       {Uitkomst::Geconverteerd, Uitkomst::Geconverteerd, Uitkomst::Geconverteerd}},
+      {"SkipThem",
+       1,
+       3,
+       met({"x Rivamoged.gpx", "y Rivamoged.gpx", "z Rivamoged.gpx"}),
+       true,
+       {Uitkomst::Overgeslagen, Uitkomst::Overgeslagen, Uitkomst::Geconverteerd}},
+      {"DefaultNumbersWithAutoRenumber",
+       1,
+       0,
+       met({"x Rivamoged.gpx", "x Rivamoged_1.gpx", "y Rivamoged.gpx", "y Rivamoged_1.gpx",
+            "z Rivamoged.gpx"}),
+       true,
+       {Uitkomst::Geconverteerd, Uitkomst::Geconverteerd, Uitkomst::Geconverteerd}},
+      {"DefaultSkipsWithoutIt",
+       0,
+       0,
+       met({"x Rivamoged.gpx", "y Rivamoged.gpx", "z Rivamoged.gpx"}),
+       true,
+       {Uitkomst::Overgeslagen, Uitkomst::Overgeslagen, Uitkomst::Geconverteerd}},
+  };
+  for (const Geval& geval : gevallen) {
+    TijdelijkeMap map;
+    TijdelijkeMap werkMap;
+    Glo glo;
+    glo.Taal = "EN";
+    glo.AantalBestanden = 2;
+    glo.AutomatischHernoemen = geval.automatischHernoemen;
+    Stores stores;
+    stores.WerkBestand = werkMap.Pad("Rivamo.tmp");
+    for (const std::string& bron : bronnen) {
+      SchrijfBestand(map / bron, kRoute);
+      stores.extraBestanden.Voegtoe(map.Pad(bron));
+    }
+    SchrijfBestand(map / "x Rivamoged.gpx", "oud");
+    SchrijfBestand(map / "y Rivamoged.gpx", "oud");
+    TestPlatform platform;
+    platform.antwoord = geval.antwoord;
+
+    const std::vector<Gedaan> gedaan = ConverteerLijst(glo, stores, platform);
+
+    ASSERT_FALSE(platform.berichten.empty()) << geval.naam;
+    const Bericht& vraag = platform.berichten.front();
+    EXPECT_EQ(vraag.Tekst,
+              "2 of the new files already exist:|x Rivamoged.gpx|y Rivamoged.gpx||Overwrite?")
+        << geval.naam;
+    EXPECT_EQ(vraag.Knoppen, "&Overwrite all|&Number new ones|&Skip them");
+    EXPECT_EQ(vraag.StandaardKnop, geval.automatischHernoemen == 1 ? 2 : 3) << geval.naam;
+    EXPECT_EQ(Namen(map.Pad()), geval.namen) << geval.naam;
+    EXPECT_EQ(LeesBestand(map / "x Rivamoged.gpx") == "oud", geval.oudBlijft) << geval.naam;
+    std::vector<Uitkomst> uitkomsten;
+    for (const Gedaan& run : gedaan) {
+      uitkomsten.push_back(run.uitkomst);
+      EXPECT_EQ(run.reden.empty(), run.uitkomst == Uitkomst::Geconverteerd) << geval.naam;
+    }
+    EXPECT_EQ(uitkomsten, geval.uitkomsten) << geval.naam;
+    // Skipped files are told once, at the end.
+    const bool overgeslagen = geval.uitkomsten.front() == Uitkomst::Overgeslagen;
+    EXPECT_EQ(platform.berichten.size(), overgeslagen ? 2u : 1u) << geval.naam;
+  }
 }
 
 }  // namespace
