@@ -115,6 +115,7 @@ void FotografeerAlles(Fotograaf& f, const std::string& taal, const QString& werk
     return Gedaan{kMap + std::string("/") + naam + ".gpx",
                   kMap + std::string("/omgezet/") + naam + " Rivamoged.gpx",
                   uitkomst,
+                  {},
                   {}};
   };
   for (const std::uint8_t pagina : {1, 2}) {
