@@ -26,4 +26,13 @@ inline constexpr Tweetalig kVerwijderenUitLijst{
 inline constexpr Tweetalig kAllesUitLijst{"Maakt de lijst leeg; de bestanden zelf blijven staan.",
                                           "Empties the list; the files themselves stay."};
 
+// The help's tips page on a system without DOS boxes: the lead-in (in Dutch as on Windows), the
+// command as installed, and where to type it.
+inline constexpr Tweetalig kHelpOpdrachtregel{
+    "Het is ook mogelijk om de TAVO Killer via een command regel op te starten:",
+    "It is also possible to start the TAVO Killer from a command line:"};
+inline constexpr Tweetalig kHelpOpdracht{"rivamo /?", "rivamo /?"};
+inline constexpr Tweetalig kHelpInTerminal{"in een terminal voor meer informatie.",
+                                           "in a terminal for more information."};
+
 }  // namespace rivamo::teksten
