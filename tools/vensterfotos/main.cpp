@@ -111,11 +111,13 @@ void FotografeerAlles(Fotograaf& f, const std::string& taal, const QString& werk
   DesktopPlatform platform;
   const Ini ini("Rivamo.INI", werkmap.toStdString());
   // Each page as it is after a run: one file converted, a list with one file that failed.
-  const auto gedaan = [](const char* naam, Uitkomst uitkomst) {
+  // The reason is the engine's; an example of one here.
+  const std::string reden = taal == "EN" ? "Not a GPX file: its root element is <html>"
+                                         : "Geen GPX-bestand: het hoofdelement is <html>";
+  const auto gedaan = [&reden](const char* naam, Uitkomst uitkomst) {
     return Gedaan{kMap + std::string("/") + naam + ".gpx",
-                  kMap + std::string("/omgezet/") + naam + " Rivamoged.gpx",
-                  uitkomst,
-                  {}};
+                  kMap + std::string("/omgezet/") + naam + " Rivamoged.gpx", uitkomst,
+                  uitkomst == Uitkomst::Geconverteerd ? std::string() : reden};
   };
   for (const std::uint8_t pagina : {1, 2}) {
     glo.AantalBestanden = pagina;
@@ -129,6 +131,12 @@ void FotografeerAlles(Fotograaf& f, const std::string& taal, const QString& werk
           true);
     }
     f.Foto(venster, taal, QString("hoofdscherm-%1").arg(pagina));
+    if (pagina == 2) {
+      // The list page made larger, as a user would for a longer list.
+      venster.show();
+      venster.resize(venster.size() + QSize(venster.width() / 2, venster.height() / 3));
+      f.Foto(venster, taal, "hoofdscherm-2-groter");
+    }
   }
 
   frmInstellingen instellingen(glo, platform);
