@@ -5,19 +5,25 @@
 #include <QDropEvent>
 #include <QEvent>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
 #include <QUrl>
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 #include "engine/Tekst.h"
 #include "engine/run/Converteren.h"
@@ -97,6 +103,44 @@ QPushButton* Knop(const char* icoon, QWidget* ouder) {
   return new Icoonknop(Icoon(icoon), "", ouder);
 }
 
+// The list's columns.
+enum Kolom { kBestand, kUitkomst, kReden, kKolommen };
+
+// The word for what became of a file in a list run.
+const Tweetalig& UitkomstTekst(Uitkomst uitkomst) {
+  static const std::vector<std::pair<Uitkomst, Tweetalig>> woorden = {
+      {Uitkomst::Geconverteerd, teksten::kUitkomstGeconverteerd},
+      {Uitkomst::Mislukt, teksten::kUitkomstMislukt},
+      {Uitkomst::Geweigerd, teksten::kUitkomstGeweigerd},
+      {Uitkomst::Geannuleerd, teksten::kUitkomstGeannuleerd},
+      {Uitkomst::MapOntbreekt, teksten::kUitkomstMapOntbreekt},
+  };
+  for (const auto& [u, woord] : woorden) {
+    if (u == uitkomst) {
+      return woord;
+    }
+  }
+  return teksten::kUitkomstNiet;
+}
+
+// A reason too long for its column loses its end, where a path loses its start.
+class RedenCel : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* optie, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(optie, index);
+    optie->textElideMode = Qt::ElideRight;
+  }
+};
+
+QTableWidgetItem* Cel(const std::string& tekst, const std::string& tooltip) {
+  auto* cel = new QTableWidgetItem(QTekst(tekst));
+  cel->setToolTip(QTekst(tooltip));
+  return cel;
+}
+
 }  // namespace
 
 HoofdScherm::HoofdScherm(Glo& glo, Stores& stores, Platform& platform, Ini ini, QWidget* ouder)
@@ -110,6 +154,8 @@ HoofdScherm::HoofdScherm(Glo& glo, Stores& stores, Platform& platform, Ini ini, 
   BouwKeuzes(opbouw, knoppen);
   BouwUitkomst(opbouw);
   ZetTabVolgorde(knoppen);
+  ontwerp_ = size();
+  ZetAnkers();
   ZetBeginstand();
   VerbindKeuzes();
   VerbindKnoppen(knoppen);
@@ -156,10 +202,28 @@ void HoofdScherm::BouwEenBestand(Opbouw& opbouw, QWidget* pagina1) {
 
 void HoofdScherm::BouwLijst(Opbouw& opbouw, QWidget* pagina2, Knoppen& knoppen) {
   opbouw.Kader(pagina2, "?GROUP2", 11, 26, 244, 82, 7, 6);
-  lijst_ = opbouw.Plaats(new QListWidget(pagina2), "?BROWSE", 13, 30, 237, 45, 7, 6);
+  // One row per file: the file, and after a list run what became of it and why.
+  lijst_ = opbouw.Plaats(new QTableWidget(0, kKolommen, pagina2), "?BROWSE", 13, 30, 237, 45, 7, 6);
   // A long path loses its start, never the file's name; the whole path is its tooltip.
   lijst_->setTextElideMode(Qt::ElideLeft);
   lijst_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lijst_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lijst_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  lijst_->setSelectionMode(QAbstractItemView::SingleSelection);
+  lijst_->setShowGrid(false);
+  lijst_->setWordWrap(false);
+  // Tab leaves the list for the buttons, as from any list.
+  lijst_->setTabKeyNavigation(false);
+  lijst_->verticalHeader()->hide();
+  // Rows as close as the window's text allows, so that as many files as can be are in view.
+  lijst_->verticalHeader()->setMinimumSectionSize(0);
+  lijst_->verticalHeader()->setDefaultSectionSize(lijst_->fontMetrics().height() + 2);
+  QHeaderView* kop = lijst_->horizontalHeader();
+  kop->setHighlightSections(false);
+  kop->setSectionResizeMode(kBestand, QHeaderView::Stretch);
+  kop->setSectionResizeMode(kUitkomst, QHeaderView::ResizeToContents);
+  kop->setSectionResizeMode(kReden, QHeaderView::Stretch);
+  lijst_->setItemDelegateForColumn(kReden, new RedenCel(lijst_));
   lijst_->installEventFilter(this);
   knoppen.toevoegen =
       opbouw.Plaats(Knop(pictogram::kToevoegen, pagina2), "?INSERT", 15, 79, 75, 25, 7, 6);
@@ -236,6 +300,7 @@ void HoofdScherm::ZetBeginstand() {
   eenBestand_->setChecked(glo_.AantalBestanden != 2);
   meerBestanden_->setChecked(glo_.AantalBestanden == 2);
   sheet_->setCurrentIndex(glo_.AantalBestanden == 2 ? 1 : 0);
+  PasMaatAan();
   trackUit_->setChecked(glo_.TrackUit != 0);
   beideRoutes_->setChecked(glo_.BeideRoutes != 0);
   ToonLijst("");
@@ -304,6 +369,74 @@ bool HoofdScherm::eventFilter(QObject* object, QEvent* gebeurtenis) {
   return QDialog::eventFilter(object, gebeurtenis);
 }
 
+// Across: the list grows, the buttons under it keep to their sides. Down: the list grows, what
+// lies below it moves down.
+void HoofdScherm::ZetAnkers() {
+  const std::vector<std::tuple<const char*, double, double, double, double>> regels = {
+      {"?PANEL1", 0, 0, 1, 1},
+      {"?SHEET1", 0, 0, 1, 1},
+      {"?GROUP2", 0, 0, 1, 1},
+      {"?BROWSE", 0, 0, 1, 1},
+      {"?INSERT", 0, 1, 0, 0},
+      {"?DELETE", 0.5, 1, 0, 0},
+      {"?ALLES", 1, 1, 0, 0},
+      {"?GROUP3", 0, 1, 1, 0},
+      {"?TEKSTCONVERSIE", 0, 1, 0, 0},
+      {"?GLO:TRACKUIT", 0, 1, 0, 0},
+      {"?GLO:BEIDEROUTES", 0, 1, 0, 0},
+      {"?START", 1, 1, 0, 0},
+      {"?INSTELLINGEN", 0, 1, 0, 0},
+      {"?CLOSE", 0.5, 1, 0, 0},
+      {"?HELP", 1, 1, 0, 0},
+      {"?VERSIE", 1, 1, 0, 0},
+      {"?REGION1", 1, 1, 0, 0},
+      {"?UITKOMST", 0, 1, 1, 0},
+      {"?UITKOMST:TEKST", 0, 1, 1, 0},
+      {"?MAPOPENEN", 1, 1, 0, 0},
+  };
+  for (const auto& [naam, x, y, b, h] : regels) {
+    QWidget* w = findChild<QWidget*>(naam);
+    ankers_.push_back({w, w->geometry(), x, y, b, h});
+  }
+}
+
+void HoofdScherm::Schik() {
+  const QSize meer = size() - ontwerp_;
+  for (const Anker& a : ankers_) {
+    const QPoint plek = a.ontwerp.topLeft() + QPoint(static_cast<int>(a.x * meer.width()),
+                                                     static_cast<int>(a.y * meer.height()));
+    if (a.b == 0 && a.h == 0) {
+      a.w->move(plek);  // a control that takes its size from its text keeps that size
+    } else {
+      a.w->setGeometry(
+          QRect(plek, a.ontwerp.size() + QSize(static_cast<int>(a.b * meer.width()),
+                                               static_cast<int>(a.h * meer.height()))));
+    }
+  }
+}
+
+void HoofdScherm::resizeEvent(QResizeEvent* gebeurtenis) {
+  QDialog::resizeEvent(gebeurtenis);
+  if (ankers_.empty()) {
+    return;  // still being built
+  }
+  Schik();
+  if (glo_.AantalBestanden == 2 && isVisible()) {
+    lijstMaat_ = size();
+  }
+  ToonVerslag();  // the strip's line is cut to its width
+}
+
+void HoofdScherm::PasMaatAan() {
+  if (glo_.AantalBestanden == 2) {
+    setMinimumSize(ontwerp_);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(lijstMaat_.isValid() ? lijstMaat_ : ontwerp_);
+  } else {
+    setFixedSize(ontwerp_);
+  }
+}
+
 void HoofdScherm::dragEnterEvent(QDragEnterEvent* gebeurtenis) {
   if (GpxBestanden(gebeurtenis->mimeData()).empty() || !AlsKopie(gebeurtenis)) {
     gebeurtenis->ignore();
@@ -345,6 +478,10 @@ void HoofdScherm::ZetTaal() {
       QTekst(VensterTekst(glo_.Taal, teksten::kVerwijderenUitLijst)));
   findChild<QWidget*>("?ALLES")->setToolTip(
       QTekst(VensterTekst(glo_.Taal, teksten::kAllesUitLijst)));
+  lijst_->setHorizontalHeaderLabels({QTekst(VensterTekst(glo_.Taal, teksten::kKolomBestand)),
+                                     QTekst(VensterTekst(glo_.Taal, teksten::kKolomUitkomst)),
+                                     QTekst(VensterTekst(glo_.Taal, teksten::kKolomReden))});
+  ToonLijst(HuidigPad());
   enkel_.Titel = VensterTekst(glo_.Taal, teksten::kKiesBestand);
   meerdere_.Titel = VensterTekst(glo_.Taal, teksten::kKiesBestanden);
   enkel_.FilterNaam = VensterTekst(glo_.Taal, teksten::kGpxBestanden);
@@ -363,37 +500,65 @@ void HoofdScherm::ToonUitkomst(std::vector<Gedaan> run, bool lijst) {
   laatsteRun_ = std::move(run);
   laatsteRunLijst_ = lijst;
   ToonVerslag();
+  ToonLijst(HuidigPad());
 }
 
 // The last run's report in the window's language; a line too long for the strip loses its
-// middle, the tooltip has every file whole.
+// middle, the tooltip has every file whole. After a list run the list says what became of each
+// file: the strip counts them, and names the folder they went to when none failed.
 void HoofdScherm::ToonVerslag() {
   const Verslag verslag = VerslagVan(glo_.Taal, laatsteRun_, laatsteRunLijst_);
-  const QString regel = uitkomst_->fontMetrics().elidedText(QTekst(verslag.regel), Qt::ElideMiddle,
-                                                            uitkomst_->width());
-  uitkomst_->setText(verslag.kop.empty() ? QString() : QTekst(verslag.kop) + "\n" + regel);
+  const bool misluktInLijst =
+      laatsteRunLijst_ && std::any_of(laatsteRun_.begin(), laatsteRun_.end(), [](const Gedaan& g) {
+        return g.uitkomst != Uitkomst::Geconverteerd;
+      });
+  const QString regel = uitkomst_->fontMetrics().elidedText(
+      misluktInLijst ? QString() : QTekst(verslag.regel), Qt::ElideMiddle, uitkomst_->width());
+  uitkomst_->setText(verslag.kop.empty() ? QString()
+                     : regel.isEmpty()   ? QTekst(verslag.kop)
+                                         : QTekst(verslag.kop) + "\n" + regel);
   uitkomst_->setToolTip(QTekst(verslag.details));
   verslagMap_ = verslag.map;
   mapOpenen_->setEnabled(!verslagMap_.empty());
   mapOpenen_->setToolTip(QTekst(verslagMap_));
 }
 
-// The list in the table's order, `huidig` highlighted when it is there.
+// The list in the table's order, `huidig` highlighted when it is there; a file of the last list
+// run with what became of it.
 void HoofdScherm::ToonLijst(const std::string& huidig) {
   const int vorige = lijst_->currentRow();
-  lijst_->clear();
   const std::vector<std::string>& paden = stores_.extraBestanden.Paden();
+  lijst_->clearContents();
+  lijst_->setRowCount(static_cast<int>(paden.size()));
   int rij = vorige;
   for (std::size_t i = 0; i < paden.size(); ++i) {
-    auto* regel = new QListWidgetItem(QTekst(paden[i]), lijst_);
-    regel->setToolTip(regel->text());
+    const int r = static_cast<int>(i);
+    lijst_->setItem(r, kBestand, Cel(paden[i], paden[i]));
     if (!huidig.empty() && GelijkZonderHoofdletters(paden[i], huidig)) {
-      rij = static_cast<int>(i);
+      rij = r;
+    }
+    if (!laatsteRunLijst_) {
+      continue;
+    }
+    for (const Gedaan& gedaan : laatsteRun_) {
+      if (gedaan.bron == paden[i]) {
+        const bool gelukt = gedaan.uitkomst == Uitkomst::Geconverteerd;
+        lijst_->setItem(r, kUitkomst,
+                        Cel(VensterTekst(glo_.Taal, UitkomstTekst(gedaan.uitkomst)),
+                            gelukt ? gedaan.nieuw : std::string()));
+        lijst_->setItem(r, kReden, Cel(gedaan.reden, gedaan.reden));
+      }
     }
   }
   if (!paden.empty()) {
-    lijst_->setCurrentRow(std::min(std::max(rij, 0), static_cast<int>(paden.size()) - 1));
+    lijst_->setCurrentCell(std::min(std::max(rij, 0), static_cast<int>(paden.size()) - 1),
+                           kBestand);
   }
+}
+
+std::string HoofdScherm::HuidigPad() const {
+  const QTableWidgetItem* cel = lijst_->item(lijst_->currentRow(), kBestand);
+  return cel != nullptr ? StdTekst(cel->text()) : std::string();
 }
 
 // The check boxes edit their settings directly.
@@ -405,6 +570,7 @@ void HoofdScherm::NeemOver() {
 void HoofdScherm::Modus(std::uint8_t aantal) {
   sheet_->setCurrentIndex(aantal == 2 ? 1 : 0);
   glo_.AantalBestanden = aantal;
+  PasMaatAan();
   glo_.Import.clear();
   glo_.Export.clear();
   ToonVelden();
@@ -431,8 +597,8 @@ void HoofdScherm::NeemBestand(std::string pad) {
 void HoofdScherm::Toevoegen() {
   NeemOver();
   lijst_->setFocus();
-  if (const QListWidgetItem* huidig = lijst_->currentItem()) {
-    glo_.LaatsteMap = LaatsteMapVan(StdTekst(huidig->text()));
+  if (const std::string huidig = HuidigPad(); !huidig.empty()) {
+    glo_.LaatsteMap = LaatsteMapVan(huidig);
     SchrijfLaatsteMap(glo_, ini_);
     meerdere_.StartMap = glo_.LaatsteMap;
   }
@@ -455,8 +621,8 @@ void HoofdScherm::VoegToe(const std::string& pad) {
 
 void HoofdScherm::Verwijderen() {
   NeemOver();
-  if (const QListWidgetItem* huidig = lijst_->currentItem()) {
-    stores_.extraBestanden.Verwijder(StdTekst(huidig->text()));
+  if (const std::string huidig = HuidigPad(); !huidig.empty()) {
+    stores_.extraBestanden.Verwijder(huidig);
     ToonLijst("");
   }
   lijst_->setFocus();

@@ -17,11 +17,11 @@ class QDragEnterEvent;
 class QDropEvent;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class QTableWidget;
 
 namespace rivamo {
 
@@ -56,6 +56,8 @@ class HoofdScherm : public QDialog {
 
  protected:
   bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
+  // On the list page the window grows: the list takes the room, the controls below it follow.
+  void resizeEvent(QResizeEvent* gebeurtenis) override;
   // Escape does not close the main window: the list would be lost with it.
   void keyPressEvent(QKeyEvent* toets) override;
   // GPX files dropped from a file manager: on page 1 the first one is taken as if chosen in the
@@ -83,11 +85,17 @@ class HoofdScherm : public QDialog {
   void ZetBeginstand();
   void VerbindKeuzes();
   void VerbindKnoppen(const Knoppen& knoppen);
+  void ZetAnkers();
+  void Schik();
+  // The list page may be made larger than the window's own size; the one-file page keeps it.
+  void PasMaatAan();
 
   void ZetTaal();
   void ToonVelden();
   void ToonVerslag();
   void ToonLijst(const std::string& huidig);
+  // The path of the list's highlighted row; empty when none is.
+  std::string HuidigPad() const;
   void NeemOver();
   void Modus(std::uint8_t aantal);
   void Zoek();
@@ -120,7 +128,7 @@ class HoofdScherm : public QDialog {
   QLineEdit* import_;
   QPushButton* lookup_;
   QPlainTextEdit* export_;
-  QListWidget* lijst_;
+  QTableWidget* lijst_;
   QRadioButton* eenBestand_;
   QRadioButton* meerBestanden_;
   QCheckBox* trackUit_;
@@ -132,6 +140,17 @@ class HoofdScherm : public QDialog {
   std::vector<Gedaan> laatsteRun_;
   bool laatsteRunLijst_ = false;
   std::string verslagMap_;
+
+  // How a control follows a larger window: the parts of the growth it moves by across and
+  // down, and grows by in width and height.
+  struct Anker {
+    QWidget* w;
+    QRect ontwerp;  // its place in the window of its own size
+    double x, y, b, h;
+  };
+  std::vector<Anker> ankers_;
+  QSize ontwerp_;    // the window's own size
+  QSize lijstMaat_;  // the size the user gave the list page in this session
 };
 
 }  // namespace rivamo

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QToolTip>
 
 #include "windows/Pictogrammen.h"
 
@@ -17,6 +18,9 @@ Regio::Regio(QWidget* ouder, const QColor& kader, const QString& tooltip,
   }
   if (klik_) {
     setCursor(HandCursor());
+  }
+  // What the mouse can reach, the keyboard reaches too: a click, or an explanation to read.
+  if (klik_ || !tooltip.isEmpty()) {
     setFocusPolicy(Qt::TabFocus);
   }
 }
@@ -47,11 +51,19 @@ void Regio::mousePressEvent(QMouseEvent* gebeurtenis) {
 
 void Regio::keyPressEvent(QKeyEvent* gebeurtenis) {
   const int toets = gebeurtenis->key();
-  if (klik_ && gebeurtenis->modifiers() == Qt::NoModifier &&
+  if (gebeurtenis->modifiers() == Qt::NoModifier &&
       (toets == Qt::Key_Space || toets == Qt::Key_Return || toets == Qt::Key_Enter)) {
-    gebeurtenis->accept();
-    klik_();
-    return;
+    if (klik_) {
+      gebeurtenis->accept();
+      klik_();
+      return;
+    }
+    if (!toolTip().isEmpty()) {
+      // What hovering shows, below the region.
+      gebeurtenis->accept();
+      QToolTip::showText(mapToGlobal(QPoint(0, height())), toolTip(), this);
+      return;
+    }
   }
   QWidget::keyPressEvent(gebeurtenis);
 }

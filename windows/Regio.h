@@ -8,7 +8,8 @@ namespace rivamo {
 
 // A region over a window: a rectangle with an optional coloured frame, optionally clickable
 // (then with the hand cursor, and reached with Tab and pressed with Space or Enter as a button
-// is) and with a tooltip when it has one. It lets the picture under it show through.
+// is) and with a tooltip when it has one. A region with a tooltip and no click is reached with Tab
+// too, and Space or Enter shows its tooltip. It lets the picture under it show through.
 class Regio : public QWidget {
  public:
   // `kader` invalid: no frame. `klik` empty: the region is not clickable.

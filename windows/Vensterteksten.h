@@ -26,4 +26,25 @@ inline constexpr Tweetalig kVerwijderenUitLijst{
 inline constexpr Tweetalig kAllesUitLijst{"Maakt de lijst leeg; de bestanden zelf blijven staan.",
                                           "Empties the list; the files themselves stay."};
 
+// The list page's columns, and what became of each file of a list run.
+inline constexpr Tweetalig kKolomBestand{"Bestand", "File"};
+inline constexpr Tweetalig kKolomUitkomst{"Resultaat", "Result"};
+inline constexpr Tweetalig kKolomReden{"Reden", "Reason"};
+inline constexpr Tweetalig kUitkomstGeconverteerd{"Geconverteerd", "Converted"};
+inline constexpr Tweetalig kUitkomstMislukt{"Mislukt", "Failed"};
+inline constexpr Tweetalig kUitkomstGeweigerd{"Geweigerd", "Refused"};
+inline constexpr Tweetalig kUitkomstGeannuleerd{"Geannuleerd", "Cancelled"};
+inline constexpr Tweetalig kUitkomstMapOntbreekt{"Map ontbreekt", "Folder missing"};
+// Any other way a file was not converted.
+inline constexpr Tweetalig kUitkomstNiet{"Niet geconverteerd", "Not converted"};
+
+// The help's tips page on a system without DOS boxes: the lead-in (in Dutch as on Windows), the
+// command as installed, and where to type it.
+inline constexpr Tweetalig kHelpOpdrachtregel{
+    "Het is ook mogelijk om de TAVO Killer via een command regel op te starten:",
+    "It is also possible to start the TAVO Killer from a command line:"};
+inline constexpr Tweetalig kHelpOpdracht{"rivamo /?", "rivamo /?"};
+inline constexpr Tweetalig kHelpInTerminal{"in een terminal voor meer informatie.",
+                                           "in a terminal for more information."};
+
 }  // namespace rivamo::teksten

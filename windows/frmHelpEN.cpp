@@ -1,6 +1,7 @@
 #include "windows/frmHelpEN.h"
 
 #include "windows/Pictogrammen.h"
+#include "windows/Platformeigen.h"
 
 namespace rivamo {
 
@@ -84,11 +85,10 @@ const HelpInhoud& Inhoud() {
           {6, 35, 168, "Attention!", HelpStijl::Vet10},
           {6, 35, 180, "Don't forget to switch off the \"recalculate\" function.",
            HelpStijl::Gewoon},
-          {6, 35, 205, "It is now possible to start the TAVO Killer with a DOS command line:",
-           HelpStijl::Gewoon},
-          {6, 35, 214, "Type", HelpStijl::Gewoon},
-          {6, 54, 214, "Rivamo /?", HelpStijl::Vet},
-          {6, 93, 214, "in a DOSbox for more information.", HelpStijl::Gewoon},
+          {6, 35, 205, HelpOpdrachtregel().inleiding.en.data(), HelpStijl::Gewoon},
+          {6, 35, 214, HelpOpdrachtregel().typ.en.data(), HelpStijl::Gewoon},
+          {6, 54, 214, HelpOpdrachtregel().opdracht.en.data(), HelpStijl::Vet},
+          {6, 93, 214, HelpOpdrachtregel().waar.en.data(), HelpStijl::Gewoon},
           {6, 35, 290, "Back to mainscreen", HelpStijl::Link},
       },
       {

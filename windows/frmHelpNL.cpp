@@ -1,6 +1,7 @@
 #include "windows/frmHelpNL.h"
 
 #include "windows/Pictogrammen.h"
+#include "windows/Platformeigen.h"
 
 namespace rivamo {
 
@@ -84,11 +85,10 @@ const HelpInhoud& Inhoud() {
           {6, 35, 158, "Let Op!", HelpStijl::Vet10},
           {6, 35, 170, "Vergeet niet om de functie \"herberekenen\" uit te zetten.",
            HelpStijl::Gewoon},
-          {6, 35, 195, "Het is ook mogelijk om de TAVO Killer via een command regel op te starten:",
-           HelpStijl::Gewoon},
-          {6, 35, 205, "type", HelpStijl::Gewoon},
-          {6, 52, 205, "Rivamo /?", HelpStijl::Vet},
-          {6, 92, 205, "in een DOSbox voor meer informatie.", HelpStijl::Gewoon},
+          {6, 35, 195, HelpOpdrachtregel().inleiding.nl.data(), HelpStijl::Gewoon},
+          {6, 35, 205, HelpOpdrachtregel().typ.nl.data(), HelpStijl::Gewoon},
+          {6, 52, 205, HelpOpdrachtregel().opdracht.nl.data(), HelpStijl::Vet},
+          {6, 92, 205, HelpOpdrachtregel().waar.nl.data(), HelpStijl::Gewoon},
           {6, 25, 290, "Terug naar hoofdscherm", HelpStijl::Link},
       },
       {

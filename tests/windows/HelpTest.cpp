@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
+#include <QToolTip>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "windows/About.h"
 #include "windows/HoofdScherm.h"
 #include "windows/Pictogrammen.h"
+#include "windows/Regio.h"
 #include "windows/Schermpassing.h"
 #include "windows/Vensteropbouw.h"
 #include "windows/frmHelpEN.h"
@@ -180,6 +182,101 @@ TEST(Help, RegionsFramesTooltipsCursorAndClicks) {
     }
     EXPECT_EQ(tooltipsGezien, tooltips) << taal;
     EXPECT_EQ(handenGezien, handen) << taal;
+  }
+}
+
+// The tips page tells where this system types the options' command: the DOS box of the help's
+// own words on Windows, a terminal and the program's installed name elsewhere.
+TEST(Help, TheTipsPageNamesThisSystemsCommandLine) {
+  struct Geval {
+    std::string taal;
+    std::vector<std::string> regels;
+  };
+#ifdef _WIN32
+  const std::vector<Geval> gevallen = {
+      {"NL",
+       {"Het is ook mogelijk om de TAVO Killer via een command regel op te starten:", "type",
+        "Rivamo /?", "in een DOSbox voor meer informatie."}},
+      {"EN",
+       {"It is now possible to start the TAVO Killer with a DOS command line:", "Type", "Rivamo /?",
+        "in a DOSbox for more information."}},
+  };
+#else
+  const std::vector<Geval> gevallen = {
+      {"NL",
+       {"Het is ook mogelijk om de TAVO Killer via een command regel op te starten:", "type",
+        "rivamo /?", "in een terminal voor meer informatie."}},
+      {"EN",
+       {"It is also possible to start the TAVO Killer from a command line:", "Type", "rivamo /?",
+        "in a terminal for more information."}},
+  };
+#endif
+  for (const Geval& geval : gevallen) {
+    auto venster = Help(geval.taal);
+    ToonPagina(*venster, 6);
+    std::vector<std::string> getoond;
+    for (const QLabel* label : venster->findChildren<QLabel*>()) {
+      if (label->isVisible()) {
+        getoond.push_back(label->text().toStdString());
+      }
+#ifndef _WIN32
+      EXPECT_FALSE(label->text().contains("DOS")) << label->text().toStdString();
+#endif
+    }
+    for (const std::string& regel : geval.regels) {
+      EXPECT_NE(std::find(getoond.begin(), getoond.end(), regel), getoond.end())
+          << geval.taal << ": " << regel;
+    }
+  }
+}
+
+// What the mouse reaches the keyboard reaches: Tab stops at every region with a click or a
+// tooltip on the page in view, Enter brings a clickable region's page and shows the tooltip of
+// one that only explains.
+TEST(Help, TabReachesTheRegionsAndEnterDoesWhatTheMouseDoes) {
+  for (const std::string taal : {"NL", "EN"}) {
+    for (int pagina = 1; pagina <= 6; ++pagina) {
+      auto venster = Help(taal);
+      ASSERT_TRUE(Actief(*venster));
+      ToonPagina(*venster, pagina);
+      std::set<std::string> verwacht;
+      for (const Regio& r : Regios()) {
+        if (r.taal == taal && r.pagina == pagina && (r.doel != 0 || r.tooltip != nullptr)) {
+          verwacht.insert(r.naam);
+        }
+      }
+      QWidget* begin = Kind(venster.get(), "?CLOSE");
+      begin->setFocus();
+      std::set<std::string> gezien;
+      for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == begin || focus == nullptr) {
+          break;
+        }
+        if (dynamic_cast<rivamo::Regio*>(focus) != nullptr) {
+          gezien.insert(focus->objectName().toStdString());
+        }
+      }
+      EXPECT_EQ(gezien, verwacht) << taal << " page " << pagina;
+    }
+    for (const Regio& r : Regios()) {
+      if (r.taal != taal || (r.doel == 0 && r.tooltip == nullptr)) {
+        continue;
+      }
+      auto venster = Help(taal);
+      ASSERT_TRUE(Actief(*venster));
+      ToonPagina(*venster, r.pagina);
+      QWidget* regio = Kind(venster.get(), r.naam);
+      regio->setFocus();
+      QToolTip::hideText();
+      QTest::keyClick(regio, Qt::Key_Return);
+      EXPECT_TRUE(venster->isVisible()) << taal << r.naam;
+      EXPECT_EQ(venster->Pagina(), r.doel != 0 ? r.doel : r.pagina) << taal << r.naam;
+      if (r.doel == 0) {
+        EXPECT_EQ(QToolTip::text().toStdString(), r.tooltip) << taal << r.naam;
+      }
+    }
   }
 }
 

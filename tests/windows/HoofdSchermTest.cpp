@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QDropEvent>
-#include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QUrl>
 #include <filesystem>
 #include <memory>
@@ -43,9 +43,9 @@ class HoofdSchermTest : public ::testing::Test {
   }
   static std::vector<std::string> Lijst(const HoofdScherm& venster) {
     std::vector<std::string> uit;
-    const auto* lijst = Kind<QListWidget>(&venster, "?BROWSE");
-    for (int i = 0; i < lijst->count(); ++i) {
-      uit.push_back(lijst->item(i)->text().toStdString());
+    const auto* lijst = Kind<QTableWidget>(&venster, "?BROWSE");
+    for (int i = 0; i < lijst->rowCount(); ++i) {
+      uit.push_back(lijst->item(i, 0)->text().toStdString());
     }
     return uit;
   }
@@ -135,10 +135,10 @@ TEST_F(HoofdSchermTest, ListOfFiles) {
 
   // A list run replaces an existing new file without a question.
   SchrijfBestand(map / "a Rivamoged.gpx", "oud");
-  auto* lijst = Kind<QListWidget>(venster.get(), "?BROWSE");
-  lijst->setCurrentRow(3);
+  auto* lijst = Kind<QTableWidget>(venster.get(), "?BROWSE");
+  lijst->setCurrentCell(3, 0);
   Klik(venster.get(), "?DELETE");
-  lijst->setCurrentRow(1);
+  lijst->setCurrentCell(1, 0);
   Klik(venster.get(), "?DELETE");
   EXPECT_EQ(Lijst(*venster), (std::vector<std::string>{a, c}));
 
@@ -387,17 +387,25 @@ TEST_F(HoofdSchermTest, SaysWhatTheRunDidAndOpensTheFolder) {
     std::vector<std::string> bronnen;  // "weg": a file gone since it was chosen; two: a list
     std::string tekst;                 // "@": the test's folder, "@/": a name in it
     bool mapOpenen;
+    std::vector<std::string> uitkomsten;  // a list's result column, row by row
   };
   const std::vector<Geval> gevallen = {
-      {"OneFile", "NL", {"route.gpx"}, "Geconverteerd naar:\n@/route Rivamoged.gpx", true},
-      {"OneFileInEnglish", "EN", {"route.gpx"}, "Converted to:\n@/route Rivamoged.gpx", true},
-      {"OneFileGone", "NL", {"weg.gpx"}, "Niet geconverteerd:\n@/weg.gpx", false},
+      {"OneFile", "NL", {"route.gpx"}, "Geconverteerd naar:\n@/route Rivamoged.gpx", true, {}},
+      {"OneFileInEnglish", "EN", {"route.gpx"}, "Converted to:\n@/route Rivamoged.gpx", true, {}},
+      {"OneFileGone", "NL", {"weg.gpx"}, "Niet geconverteerd:\n@/weg.gpx", false, {}},
+      // The failed files are named whole in the list, not cut in the strip.
       {"ListWithAFailure",
        "NL",
        {"weg.gpx", "route.gpx"},
-       "1 van 2 bestanden geconverteerd\nMislukt: weg.gpx",
-       true},
-      {"ListInEnglish", "EN", {"a.gpx", "route.gpx"}, "2 of 2 files converted\n@", true},
+       "1 van 2 bestanden geconverteerd",
+       true,
+       {"Mislukt", "Geconverteerd"}},
+      {"ListInEnglish",
+       "EN",
+       {"a.gpx", "route.gpx"},
+       "2 of 2 files converted\n@",
+       true,
+       {"Converted", "Converted"}},
   };
   for (const Geval& geval : gevallen) {
     TijdelijkeMap bron;
@@ -429,6 +437,11 @@ TEST_F(HoofdSchermTest, SaysWhatTheRunDidAndOpensTheFolder) {
     }
     EXPECT_TRUE(ZelfdeOfIngekort(Tekst(venster.get(), "?UITKOMST:TEKST"), verwacht))
         << geval.naam << ": " << Tekst(venster.get(), "?UITKOMST:TEKST");
+    const auto* lijst = Kind<QTableWidget>(venster.get(), "?BROWSE");
+    for (std::size_t rij = 0; rij < geval.uitkomsten.size(); ++rij) {
+      EXPECT_EQ(lijst->item(static_cast<int>(rij), 1)->text().toStdString(), geval.uitkomsten[rij])
+          << geval.naam << " row " << rij;
+    }
     EXPECT_EQ(QApplication::activeWindow(), venster.get()) << geval.naam;
     EXPECT_EQ(QApplication::focusWidget(), Kind(venster.get(), "?START")) << geval.naam;
     auto* mapOpenen = Kind<QPushButton>(venster.get(), "?MAPOPENEN");
@@ -447,6 +460,106 @@ TEST_F(HoofdSchermTest, SaysWhatTheRunDidAndOpensTheFolder) {
       EXPECT_NE(platform.berichten[0].Tekst.find(bron.Pad().string()), std::string::npos);
     }
   }
+}
+
+// The list is a table of file, result and reason: before a run the files alone, after it what
+// became of each file and why it failed, in the window's language; a file added since has no
+// result yet.
+TEST_F(HoofdSchermTest, TheListSaysWhatBecameOfEachFileAndWhy) {
+  const std::vector<std::string> paden = {"/r/a.gpx", "/r/b.gpx", "/r/c.gpx"};
+  for (const std::string taal : {"NL", "EN"}) {
+    glo.Taal = taal;
+    glo.AantalBestanden = 2;
+    stores.extraBestanden.Leeg();
+    for (const std::string& pad : paden) {
+      stores.extraBestanden.Voegtoe(pad);
+    }
+    auto venster = Open();
+    const auto* lijst = Kind<QTableWidget>(venster.get(), "?BROWSE");
+    const auto rij = [lijst](int r) {
+      std::vector<std::string> cellen;
+      for (int k = 0; k < lijst->columnCount(); ++k) {
+        const QTableWidgetItem* cel = lijst->item(r, k);
+        cellen.push_back(cel != nullptr ? cel->text().toStdString() : "");
+      }
+      return cellen;
+    };
+    const auto kop = [lijst](int k) {
+      return lijst->horizontalHeaderItem(k)->text().toStdString();
+    };
+    const bool nl = taal == "NL";
+    const std::vector<std::string> koppen =
+        nl ? std::vector<std::string>{"Bestand", "Resultaat", "Reden"}
+           : std::vector<std::string>{"File", "Result", "Reason"};
+    EXPECT_EQ((std::vector<std::string>{kop(0), kop(1), kop(2)}), koppen);
+    EXPECT_EQ(rij(1), (std::vector<std::string>{"/r/b.gpx", "", ""}));
+
+    const std::string reden(300, 'r');  // whole, however long
+    venster->ToonUitkomst({{paden[0], "/r/a R.gpx", Uitkomst::Geconverteerd, ""},
+                           {paden[1], "/r/b R.gpx", Uitkomst::Mislukt, reden},
+                           {paden[2], "/r/c R.gpx", Uitkomst::Geannuleerd, "x"}},
+                          true);
+    EXPECT_EQ(rij(0), (std::vector<std::string>{paden[0], nl ? "Geconverteerd" : "Converted", ""}));
+    EXPECT_EQ(rij(1), (std::vector<std::string>{paden[1], nl ? "Mislukt" : "Failed", reden}));
+    EXPECT_EQ(rij(2), (std::vector<std::string>{paden[2], nl ? "Geannuleerd" : "Cancelled", "x"}));
+    EXPECT_EQ(lijst->item(0, 1)->toolTip().toStdString(), "/r/a R.gpx");
+    EXPECT_EQ(Tekst(venster.get(), "?UITKOMST:TEKST"),
+              nl ? "1 van 3 bestanden geconverteerd" : "1 of 3 files converted");
+
+    platform.bestandenLijsten = {{"/r/d.gpx"}};
+    Klik(venster.get(), "?INSERT");
+    EXPECT_EQ(rij(3), (std::vector<std::string>{"/r/d.gpx", "", ""}));
+    EXPECT_EQ(rij(1).at(2), reden);
+  }
+}
+
+// The list page grows with the window, down to its own size and no smaller, and more files come
+// into view; the controls below the list follow it and stay wholly in the window. The page for
+// one file keeps the window's own size, and the list page its size when the user comes back.
+TEST_F(HoofdSchermTest, TheListPageGrowsWithTheWindow) {
+  for (int i = 1; i <= 20; ++i) {
+    stores.extraBestanden.Voegtoe("/r/" + std::to_string(i) + ".gpx");
+  }
+  auto venster = Open();
+  const QSize eigen = venster->size();
+  EXPECT_EQ(venster->minimumSize(), eigen);
+  EXPECT_EQ(venster->maximumSize(), eigen);
+
+  Klik(venster.get(), "?GLO:AANTALBESTANDEN:RADIO2");
+  auto* lijst = Kind<QTableWidget>(venster.get(), "?BROWSE");
+  const QRect lijstEigen = lijst->geometry();
+  const QPoint start = Kind(venster.get(), "?START")->pos();
+  const QSize meer(200, 150);
+  venster->resize(eigen + meer);
+  QApplication::processEvents();
+  ASSERT_EQ(venster->size(), eigen + meer);
+  EXPECT_EQ(lijst->size(), lijstEigen.size() + meer);
+  EXPECT_EQ(Kind(venster.get(), "?START")->pos(), start + QPoint(meer.width(), meer.height()));
+  const int inBeeld = lijst->rowAt(lijst->viewport()->height() - 1) - lijst->rowAt(0) + 1;
+  EXPECT_GT(inBeeld, 5);
+  for (const QWidget* w : venster->findChildren<QWidget*>()) {
+    if (w->isVisible() && w->objectName().startsWith('?')) {
+      EXPECT_TRUE(venster->rect().contains(QRect(w->mapTo(venster.get(), QPoint(0, 0)), w->size())))
+          << w->objectName().toStdString();
+    }
+  }
+  // Nothing lies over the list.
+  const QRect lijstPlek(lijst->mapTo(venster.get(), QPoint(0, 0)), lijst->size());
+  for (const char* naam : {"?INSERT", "?DELETE", "?ALLES", "?GROUP3", "?START"}) {
+    const QWidget* w = Kind(venster.get(), naam);
+    EXPECT_FALSE(lijstPlek.intersects(QRect(w->mapTo(venster.get(), QPoint(0, 0)), w->size())))
+        << naam;
+  }
+
+  Klik(venster.get(), "?GLO:AANTALBESTANDEN:RADIO1");
+  EXPECT_EQ(venster->size(), eigen);
+  EXPECT_EQ(venster->maximumSize(), eigen);
+  EXPECT_EQ(Kind(venster.get(), "?START")->pos(), start);
+  Klik(venster.get(), "?GLO:AANTALBESTANDEN:RADIO2");
+  EXPECT_EQ(venster->size(), eigen + meer);
+  EXPECT_EQ(venster->minimumSize(), eigen);
+  venster->resize(eigen - QSize(50, 50));
+  EXPECT_EQ(venster->size(), eigen);
 }
 
 TEST_F(HoofdSchermTest, ClosingWritesEverySettingAndDropsTheObsoleteKey) {

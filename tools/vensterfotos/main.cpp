@@ -111,11 +111,14 @@ void FotografeerAlles(Fotograaf& f, const std::string& taal, const QString& werk
   DesktopPlatform platform;
   const Ini ini("Rivamo.INI", werkmap.toStdString());
   // Each page as it is after a run: one file converted, a list with one file that failed.
-  const auto gedaan = [](const char* naam, Uitkomst uitkomst) {
+  // The failed file's reason as the engine gives it.
+  const IngevuldeTekst geenGpx = Ingevuld(teksten::kGeenGpx, {"html"});
+  const std::string reden = taal == "EN" ? geenGpx.en : geenGpx.nl;
+  const auto gedaan = [&reden](const char* naam, Uitkomst uitkomst) {
     return Gedaan{kMap + std::string("/") + naam + ".gpx",
                   kMap + std::string("/omgezet/") + naam + " Rivamoged.gpx",
                   uitkomst,
-                  {},
+                  uitkomst == Uitkomst::Geconverteerd ? std::string() : reden,
                   {}};
   };
   for (const std::uint8_t pagina : {1, 2}) {
@@ -130,6 +133,12 @@ void FotografeerAlles(Fotograaf& f, const std::string& taal, const QString& werk
           true);
     }
     f.Foto(venster, taal, QString("hoofdscherm-%1").arg(pagina));
+    if (pagina == 2) {
+      // The list page made larger, as a user would for a longer list.
+      venster.show();
+      venster.resize(venster.size() + QSize(venster.width() / 2, venster.height() / 3));
+      f.Foto(venster, taal, "hoofdscherm-2-groter");
+    }
   }
 
   frmInstellingen instellingen(glo, platform);
