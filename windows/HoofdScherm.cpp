@@ -106,23 +106,6 @@ QPushButton* Knop(const char* icoon, QWidget* ouder) {
 // The list's columns.
 enum Kolom { kBestand, kUitkomst, kReden, kKolommen };
 
-// The word for what became of a file in a list run.
-const Tweetalig& UitkomstTekst(Uitkomst uitkomst) {
-  static const std::vector<std::pair<Uitkomst, Tweetalig>> woorden = {
-      {Uitkomst::Geconverteerd, teksten::kUitkomstGeconverteerd},
-      {Uitkomst::Mislukt, teksten::kUitkomstMislukt},
-      {Uitkomst::Geweigerd, teksten::kUitkomstGeweigerd},
-      {Uitkomst::Geannuleerd, teksten::kUitkomstGeannuleerd},
-      {Uitkomst::MapOntbreekt, teksten::kUitkomstMapOntbreekt},
-  };
-  for (const auto& [u, woord] : woorden) {
-    if (u == uitkomst) {
-      return woord;
-    }
-  }
-  return teksten::kUitkomstNiet;
-}
-
 // A reason too long for its column loses its end, where a path loses its start.
 class RedenCel : public QStyledItemDelegate {
  public:
@@ -543,9 +526,9 @@ void HoofdScherm::ToonLijst(const std::string& huidig) {
     for (const Gedaan& gedaan : laatsteRun_) {
       if (gedaan.bron == paden[i]) {
         const bool gelukt = gedaan.uitkomst == Uitkomst::Geconverteerd;
-        lijst_->setItem(r, kUitkomst,
-                        Cel(VensterTekst(glo_.Taal, UitkomstTekst(gedaan.uitkomst)),
-                            gelukt ? gedaan.nieuw : std::string()));
+        lijst_->setItem(
+            r, kUitkomst,
+            Cel(ResultaatTekst(glo_.Taal, gedaan), gelukt ? gedaan.nieuw : std::string()));
         lijst_->setItem(r, kReden, Cel(gedaan.reden, gedaan.reden));
       }
     }

@@ -26,17 +26,10 @@ inline constexpr Tweetalig kVerwijderenUitLijst{
 inline constexpr Tweetalig kAllesUitLijst{"Maakt de lijst leeg; de bestanden zelf blijven staan.",
                                           "Empties the list; the files themselves stay."};
 
-// The list page's columns, and what became of each file of a list run.
+// The list page's columns; what became of each file is the shell's word.
 inline constexpr Tweetalig kKolomBestand{"Bestand", "File"};
 inline constexpr Tweetalig kKolomUitkomst{"Resultaat", "Result"};
 inline constexpr Tweetalig kKolomReden{"Reden", "Reason"};
-inline constexpr Tweetalig kUitkomstGeconverteerd{"Geconverteerd", "Converted"};
-inline constexpr Tweetalig kUitkomstMislukt{"Mislukt", "Failed"};
-inline constexpr Tweetalig kUitkomstGeweigerd{"Geweigerd", "Refused"};
-inline constexpr Tweetalig kUitkomstGeannuleerd{"Geannuleerd", "Cancelled"};
-inline constexpr Tweetalig kUitkomstMapOntbreekt{"Map ontbreekt", "Folder missing"};
-// Any other way a file was not converted.
-inline constexpr Tweetalig kUitkomstNiet{"Niet geconverteerd", "Not converted"};
 
 // The help's tips page on a system without DOS boxes: the lead-in (in Dutch as on Windows), the
 // command as installed, and where to type it.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -301,8 +300,7 @@ TEST_F(GegevensTest, UncreatableWorkFileIsFatal) {
       ADD_FAILURE() << "no StoreFout";
     } catch (const StoreFout& fout) {
       EXPECT_EQ(fout.Melding().Titel, "Bestands aanmaak fout");
-      EXPECT_EQ(fout.Melding().Tekst,
-                std::string("Fout: (") + std::strerror(ENOENT) + ") aanmaken " + pad + ".");
+      EXPECT_EQ(fout.Melding().Tekst, "Fout: (bestand of map bestaat niet) aanmaken " + pad + ".");
     }
   }
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -382,7 +381,8 @@ TEST(LineReader, MissingFileIsFatalAndNotCreated) {
       } catch (const StoreFout& fout) {
         EXPECT_EQ(fout.Melding().Titel, "Bestands toegang fout");
         EXPECT_EQ(fout.Melding().Tekst,
-                  "Bestand (" + pad + ") kon niet worden geopend.  Fout: " + std::strerror(ENOENT) +
+                  "Bestand (" + pad +
+                      ") kon niet worden geopend.  Fout: bestand of map bestaat niet" +
                       ".  Press OK to end this application");
       }
       EXPECT_FALSE(std::filesystem::exists(pad));

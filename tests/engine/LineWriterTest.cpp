@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -95,8 +94,7 @@ TEST(LineWriter, UncreatableFileIsFatal) {
     ADD_FAILURE() << "no StoreFout";
   } catch (const StoreFout& fout) {
     EXPECT_EQ(fout.Melding().Titel, "Bestands aanmaak fout");
-    EXPECT_EQ(fout.Melding().Tekst,
-              std::string("Fout: (") + std::strerror(ENOENT) + ") aanmaken " + pad + ".");
+    EXPECT_EQ(fout.Melding().Tekst, "Fout: (bestand of map bestaat niet) aanmaken " + pad + ".");
   }
   EXPECT_FALSE(std::filesystem::exists(pad));
 }

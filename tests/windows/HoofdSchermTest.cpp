@@ -133,7 +133,7 @@ TEST_F(HoofdSchermTest, ListOfFiles) {
   EXPECT_EQ(platform.dialogen.at(1).StartMap, map.Pad().string());
   EXPECT_EQ(Instelling("LastDirectory"), map.Pad().string());
 
-  // A list run replaces an existing new file without a question.
+  // A list run asks once about the new files that exist: here they are all overwritten.
   SchrijfBestand(map / "a Rivamoged.gpx", "oud");
   auto* lijst = Kind<QTableWidget>(venster.get(), "?BROWSE");
   lijst->setCurrentCell(3, 0);
@@ -143,8 +143,11 @@ TEST_F(HoofdSchermTest, ListOfFiles) {
   EXPECT_EQ(Lijst(*venster), (std::vector<std::string>{a, c}));
 
   platform.berichten.clear();
+  platform.antwoorden = {1};
   Klik(venster.get(), "?START");
-  EXPECT_TRUE(platform.berichten.empty());
+  ASSERT_EQ(platform.berichten.size(), 1u);
+  EXPECT_EQ(platform.berichten[0].Titel, "Let Op!");
+  EXPECT_EQ(platform.berichten[0].Knoppen, "&Alles overschrijven|&Nummeren|Over&slaan");
   EXPECT_NE(LeesBestand(map / "a Rivamoged.gpx"), "oud");
   EXPECT_FALSE(LeesBestand(map / "a Rivamoged.gpx").empty());
   EXPECT_FALSE(LeesBestand(map / "c Rivamoged.gpx").empty());
@@ -399,7 +402,7 @@ TEST_F(HoofdSchermTest, SaysWhatTheRunDidAndOpensTheFolder) {
        {"weg.gpx", "route.gpx"},
        "1 van 2 bestanden geconverteerd",
        true,
-       {"Mislukt", "Geconverteerd"}},
+       {"Niet geconverteerd", "Geconverteerd"}},
       {"ListInEnglish",
        "EN",
        {"a.gpx", "route.gpx"},
@@ -495,12 +498,16 @@ TEST_F(HoofdSchermTest, TheListSaysWhatBecameOfEachFileAndWhy) {
     EXPECT_EQ(rij(1), (std::vector<std::string>{"/r/b.gpx", "", ""}));
 
     const std::string reden(300, 'r');  // whole, however long
-    venster->ToonUitkomst({{paden[0], "/r/a R.gpx", Uitkomst::Geconverteerd, ""},
-                           {paden[1], "/r/b R.gpx", Uitkomst::Mislukt, reden},
-                           {paden[2], "/r/c R.gpx", Uitkomst::Geannuleerd, "x"}},
+    BestandsRapport omgezet;            // a shaping point folded into its route
+    omgezet.geschreven = true;
+    omgezet.routes.push_back({"Ardennen", 3, {"Start", "Eind"}, 1, 2});
+    venster->ToonUitkomst({{paden[0], "/r/a R.gpx", Uitkomst::Geconverteerd, "", omgezet},
+                           {paden[1], "/r/b R.gpx", Uitkomst::Mislukt, reden, {}},
+                           {paden[2], "/r/c R.gpx", Uitkomst::Geannuleerd, "x", {}}},
                           true);
     EXPECT_EQ(rij(0), (std::vector<std::string>{paden[0], nl ? "Geconverteerd" : "Converted", ""}));
-    EXPECT_EQ(rij(1), (std::vector<std::string>{paden[1], nl ? "Mislukt" : "Failed", reden}));
+    EXPECT_EQ(rij(1), (std::vector<std::string>{
+                          paden[1], nl ? "Niet geconverteerd" : "Not converted", reden}));
     EXPECT_EQ(rij(2), (std::vector<std::string>{paden[2], nl ? "Geannuleerd" : "Cancelled", "x"}));
     EXPECT_EQ(lijst->item(0, 1)->toolTip().toStdString(), "/r/a R.gpx");
     EXPECT_EQ(Tekst(venster.get(), "?UITKOMST:TEKST"),

@@ -50,7 +50,9 @@ TEST_F(InstellingenTest, DefaultTextAtOk) {
     std::string melding;
   };
   const std::vector<Geval> gevallen = {
-      {"NL", "", "Rivamoged.gpx", ""},
+      {"NL", "", "",
+       "FOUT|De tekst achter de naam was leeg; de standaardtekst staat er weer. Kies OK om die te "
+       "bewaren."},
       {"NL", "Route.GPX", "Route.GPX", ""},
       {"NL", "x.gpx.txt", "x.gpx.txt", ""},
       {"NL", "zonder vlaggen", "", "FOUT|Extensie onjuist. Gebruik \".gpx\" als extensie."},
@@ -69,8 +71,16 @@ TEST_F(InstellingenTest, DefaultTextAtOk) {
       EXPECT_EQ(glo.StandaardNieuweNaam, "Oud.gpx");
       ASSERT_EQ(platform.berichten.size(), 1u);
       EXPECT_EQ(platform.berichten[0].Titel + "|" + platform.berichten[0].Tekst, geval.melding);
-      EXPECT_EQ(platform.berichten[0].Icoon, Pictogram::Informatie);
       EXPECT_EQ(QApplication::focusWidget(), Kind(venster.get(), "?LOC:STANDAARDNIEUWENAAM"));
+      if (geval.getypt.empty()) {
+        // The default text is back in the entry: a second OK keeps it.
+        EXPECT_EQ(Tekst(venster.get(), "?LOC:STANDAARDNIEUWENAAM"), "Rivamoged.gpx");
+        Klik(venster.get(), "?OK");
+        EXPECT_EQ(venster->result(), QDialog::Accepted);
+        EXPECT_EQ(glo.StandaardNieuweNaam, "Rivamoged.gpx");
+        continue;
+      }
+      EXPECT_EQ(platform.berichten[0].Icoon, Pictogram::Informatie);
     } else {
       EXPECT_EQ(venster->result(), QDialog::Accepted) << geval.getypt;
       EXPECT_EQ(glo.StandaardNieuweNaam, geval.bewaard);

@@ -141,7 +141,7 @@ std::string Converteer(const TijdelijkeMap& map, const std::string& bron, const 
   return LeesBestand(map / "uit.gpx");
 }
 
-TEST(Voortgangsvenster, CancelEndsOnlyThatPassOrTheWholeWriting) {
+TEST(Voortgangsvenster, CancelInAStageEndsTheRunAndKeepsTheLastFile) {
   TijdelijkeMap map;
   SchrijfBestand(map / "lang.gpx", Route(300));
   bool geannuleerd = false;
@@ -155,12 +155,12 @@ TEST(Voortgangsvenster, CancelEndsOnlyThatPassOrTheWholeWriting) {
   EXPECT_TRUE(geannuleerd);
   EXPECT_EQ(deel, heel);
 
-  // Cancelled while filtering: the writer still writes the whole file.
+  // Cancelled while filtering: a cancel too, the file of the last run untouched.
   geannuleerd = false;
-  const std::string gefilterd =
-      Converteer(map, map.Pad("lang.gpx"), "Filteren Waypoints", &geannuleerd);
+  const std::string gefilterd = Converteer(map, map.Pad("lang.gpx"), "Filteren Waypoints",
+                                           &geannuleerd, Uitkomst::Geannuleerd);
   EXPECT_TRUE(geannuleerd);
-  EXPECT_NE(gefilterd.find("</gpx>"), std::string::npos);
+  EXPECT_EQ(gefilterd, heel);
 }
 
 TEST(Voortgangsvenster, EmptyInputReportsNoRecords) {
