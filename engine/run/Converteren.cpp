@@ -1,7 +1,11 @@
 #include "engine/run/Converteren.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <optional>
 
 #include "engine/Tekst.h"
 #include "engine/stages/BepalenWayPoint.h"
@@ -282,55 +286,171 @@ bool LeesEnFilter(Run& run, XmlControle& bron, Uitkomst& uitkomst) {
   return false;
 }
 
-// The writers, one after the other, into the new file. False when the run ends here.
-bool SchrijfNieuw(Run& run, Uitkomst& uitkomst) {
-  return !(run.glo.BeideRoutes != 0 &&
-           Gestopt(ExportOrigineel(run.glo, run.stores, run.platform), run, uitkomst)) &&
-         !Gestopt(ExportRivamo(run.glo, run.stores, run.platform, &run.verslag.rapport), run,
-                  uitkomst);
-}
+// The end of a run that wrote its new file, on a thread of its own while the last pass polls it,
+// so that the pass's progress runs on until the file is in place: the source's check (the line
+// rules read any bytes: a source they read as it is must be well-formed, or a line it lacks or
+// holds too many goes unnoticed when the filter leaves that line out), the new file's check, the
+// sync and the rename. Only messages wait for the run's own thread.
+class Plaatsing : public Afronding {
+ public:
+  enum class Wat {
+    Geplaatst,
+    BronNietWelgevormd,
+    Declareren,
+    NietWelgevormd,
+    NietGeplaatst,
+    Geannuleerd,
+    Bereid,  // checked and synced, to be renamed
+  };
+  struct Resultaat {
+    Wat wat = Wat::Geannuleerd;
+    XmlFout fout;
+    int systeemFout = 0;
+  };
 
-// The line rules read any bytes: a source they read as it is must be well-formed, or a line it
-// lacks or holds too many goes unnoticed when the filter leaves that line out. Its check goes on
-// while the new file is written, which waits for it only here, before the new file takes its
-// place. The known prefixes the source uses without declaring them are declared in the new file:
-// in the rare source that has them, the new file, written without, is written once more.
-bool BronWelgevormd(Run& run, XmlControle& bron, Uitkomst& uitkomst) {
-  if (run.glo.Herindeeld != 0) {
-    return true;  // laying out anew parsed the source itself
+  Plaatsing(Run& run, XmlControle& bron) : run_(run), bron_(bron) {}
+  ~Plaatsing() override {
+    // Only when something threw: the work is told to give up and awaited.
+    stop_ = true;
+    if (werk_.valid()) {
+      werk_.wait();
+    }
   }
-  XmlFout fout;
-  if (!bron.Einde(fout)) {
-    run.MeldNietWelgevormd(fout, teksten::kGeenWelgevormdeXml, false);
-    uitkomst = Uitkomst::Mislukt;
-    return false;
+  Plaatsing(const Plaatsing&) = delete;
+  Plaatsing& operator=(const Plaatsing&) = delete;
+
+  void Begin() override {
+    stop_ = false;
+    uitslag_.reset();
+    werk_ = std::async(std::launch::async, [this] { return Werk(); });
   }
-  if (bron.Declaraties().empty()) {
+  // The rename is the pass's last step, on the run's own thread: a cancel before it leaves the
+  // previous file, and once it is done no cancel can come.
+  bool Klaar() override {
+    if (uitslag_) {
+      return true;
+    }
+    if (!werk_.valid() ||
+        werk_.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+      return false;
+    }
+    uitslag_ = werk_.get();
+    Zet(*uitslag_);
     return true;
   }
-  run.stores.nieuwBestand.Begin(run.glo.Export);
-  run.stores.nieuwBestand.Declareer(bron.Declaraties());
-  return SchrijfNieuw(run, uitkomst);
+  double Deel() const override {
+    const std::uint64_t lengte = run_.stores.nieuwBestand.Lengte();
+    return lengte == 0 ? 0.0
+                       : static_cast<double>(run_.stores.nieuwBestand.Gecontroleerd()) /
+                             static_cast<double>(lengte);
+  }
+  // After the last pass: its result; the work is done here when the pass did not start it, and
+  // given up before the rename when the pass was cancelled.
+  Resultaat Einde(bool geannuleerd) {
+    if (uitslag_) {
+      const Resultaat r = *uitslag_;
+      uitslag_.reset();
+      return r;
+    }
+    if (!werk_.valid()) {
+      if (geannuleerd) {
+        return {};
+      }
+      Begin();
+    }
+    stop_ = geannuleerd;
+    Resultaat r = werk_.get();
+    if (geannuleerd) {
+      return {};
+    }
+    Zet(r);
+    return r;
+  }
+
+ private:
+  Resultaat Werk() {
+    Resultaat r;
+    if (run_.glo.Herindeeld == 0 && !bronGecontroleerd_) {
+      // Laying out anew parsed the source itself; the check ran beside the stages till now.
+      bronGecontroleerd_ = true;
+      if (!bron_.Einde(r.fout)) {
+        r.wat = Wat::BronNietWelgevormd;
+        return r;
+      }
+      if (!bron_.Declaraties().empty()) {
+        r.wat = Wat::Declareren;
+        return r;
+      }
+    }
+    NieuwBestand& nieuw = run_.stores.nieuwBestand;
+    if (!nieuw.Controleer(r.fout)) {
+      r.wat = Wat::NietWelgevormd;
+    } else if (!stop_) {
+      r.wat = nieuw.Bereid(r.systeemFout) ? Wat::Bereid : Wat::NietGeplaatst;
+    }
+    return r;
+  }
+  void Zet(Resultaat& r) {
+    if (r.wat == Wat::Bereid) {
+      r.wat = run_.stores.nieuwBestand.Zet(r.systeemFout) ? Wat::Geplaatst : Wat::NietGeplaatst;
+    }
+  }
+
+  Run& run_;
+  XmlControle& bron_;
+  bool bronGecontroleerd_ = false;
+  std::atomic<bool> stop_{false};
+  std::future<Resultaat> werk_;
+  std::optional<Resultaat> uitslag_;
+};
+
+// The writers, one after the other, into the new file, the last one ending with `plaatsing`,
+// whose result is `r`. False when the run ends at a stage.
+bool SchrijfNieuw(Run& run, Uitkomst& uitkomst, Plaatsing& plaatsing, Plaatsing::Resultaat& r) {
+  if (run.glo.BeideRoutes != 0 &&
+      Gestopt(ExportOrigineel(run.glo, run.stores, run.platform), run, uitkomst)) {
+    return false;
+  }
+  const Afloop afloop =
+      ExportRivamo(run.glo, run.stores, run.platform, &run.verslag.rapport, &plaatsing);
+  r = plaatsing.Einde(afloop != Afloop::Klaar);
+  return !Gestopt(afloop, run, uitkomst);
 }
 
 // Writes the new file and puts it in place when it is complete and well-formed, and the source
-// is well-formed too.
+// is well-formed too. The known prefixes the source uses without declaring them are declared in
+// the new file: in the rare source that has them, the new file, written without, is written once
+// more.
 Uitkomst Schrijven(Run& run, XmlControle& bron) {
   Uitkomst uitkomst = Uitkomst::Geconverteerd;
-  if (!SchrijfNieuw(run, uitkomst) || !BronWelgevormd(run, bron, uitkomst)) {
+  Plaatsing plaatsing(run, bron);
+  Plaatsing::Resultaat r;
+  if (!SchrijfNieuw(run, uitkomst, plaatsing, r)) {
     return uitkomst;
   }
-  XmlFout fout;
-  int systeemFout = 0;
-  switch (run.stores.nieuwBestand.Plaats(fout, systeemFout)) {
-    case NieuwBestand::Afloop::Geplaatst:
+  if (r.wat == Plaatsing::Wat::Declareren) {
+    run.stores.nieuwBestand.Begin(run.glo.Export);
+    run.stores.nieuwBestand.Declareer(bron.Declaraties());
+    if (!SchrijfNieuw(run, uitkomst, plaatsing, r)) {
+      return uitkomst;
+    }
+  }
+  switch (r.wat) {
+    case Plaatsing::Wat::Geplaatst:
       return Uitkomst::Geconverteerd;
-    case NieuwBestand::Afloop::NietWelgevormd:
-      run.MeldNietWelgevormd(fout, teksten::kNietWelgevormdNieuw, true);
+    case Plaatsing::Wat::BronNietWelgevormd:
+      run.MeldNietWelgevormd(r.fout, teksten::kGeenWelgevormdeXml, false);
       return Uitkomst::Mislukt;
-    case NieuwBestand::Afloop::NietGeplaatst:
-      run.MeldNieuw(MetOorzaak(teksten::kNietTePlaatsen, systeemFout));
+    case Plaatsing::Wat::NietWelgevormd:
+      run.MeldNietWelgevormd(r.fout, teksten::kNietWelgevormdNieuw, true);
       return Uitkomst::Mislukt;
+    case Plaatsing::Wat::NietGeplaatst:
+      run.MeldNieuw(MetOorzaak(teksten::kNietTePlaatsen, r.systeemFout));
+      return Uitkomst::Mislukt;
+    case Plaatsing::Wat::Declareren:
+    case Plaatsing::Wat::Geannuleerd:
+    case Plaatsing::Wat::Bereid:
+      break;
   }
   return Uitkomst::Mislukt;
 }

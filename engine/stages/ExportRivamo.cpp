@@ -1,4 +1,8 @@
 #include "engine/stages/ExportRivamo.h"
+
+#include <algorithm>
+#include <functional>
+
 #include "engine/Tekst.h"
 #include "engine/stages/Fase.h"
 #include "engine/stages/RijenPass.h"
@@ -237,7 +241,67 @@ bool RivamoSchrijver::operator()(RijZicht& rij) {
   return schrijven;
 }
 
-Afloop ExportRivamo(Glo& glo, Stores& stores, Platform& platform, BestandsRapport* rapport) {
+namespace {
+
+// The writer's pass over the rows, then its end: the rows after the copy, the file closed, and
+// the polled end work while it lasts. Of the pass's progress the end work takes a share.
+class SchrijfPass : public Pass {
+ public:
+  SchrijfPass(Pass& rijen, std::function<bool()> naRijen, Afronding* afronding)
+      : rijen_(rijen), naRijen_(std::move(naRijen)), afronding_(afronding) {}
+
+  Stap Volgende() override {
+    if (!rijenKlaar_) {
+      const Stap stap = rijen_.Volgende();
+      // Without any row the display says so, as for any pass; the run ends the file after it.
+      if (stap == Stap::Verder || afronding_ == nullptr || (stap == Stap::Einde && !begonnen_)) {
+        begonnen_ = true;
+        return stap;
+      }
+      rijenKlaar_ = true;
+      if (stap == Stap::Stop || !naRijen_()) {
+        return Stap::Stop;
+      }
+      afronding_->Begin();
+      return Stap::Verder;
+    }
+    if (afgerond_ || afronding_->Klaar()) {
+      afgerond_ = true;
+      return Stap::Einde;
+    }
+    return Stap::Verder;
+  }
+  std::uint64_t Totaal() const override { return rijen_.Totaal() + Slotdeel(); }
+  std::uint64_t Gedaan() const override {
+    if (!rijenKlaar_) {
+      return rijen_.Gedaan();
+    }
+    if (afgerond_) {
+      return Totaal();
+    }
+    // Never all of it before the end work is done.
+    const double deel = std::min(std::max(afronding_->Deel(), 0.0), 1.0);
+    return rijen_.Totaal() + static_cast<std::uint64_t>(deel * static_cast<double>(Slotdeel() - 1));
+  }
+
+ private:
+  std::uint64_t Slotdeel() const {
+    return afronding_ == nullptr ? 0 : rijen_.Totaal() / kSlotdeelVan + 1;
+  }
+  static constexpr std::uint64_t kSlotdeelVan = 10;
+
+  Pass& rijen_;
+  std::function<bool()> naRijen_;
+  Afronding* afronding_;
+  bool begonnen_ = false;
+  bool rijenKlaar_ = false;
+  bool afgerond_ = false;
+};
+
+}  // namespace
+
+Afloop ExportRivamo(Glo& glo, Stores& stores, Platform& platform, BestandsRapport* rapport,
+                    Afronding* afronding) {
   if (rapport != nullptr) {
     *rapport = {};
   }
@@ -251,7 +315,7 @@ Afloop ExportRivamo(Glo& glo, Stores& stores, Platform& platform, BestandsRappor
   // "</gpx>"; a file without any route would then lack its end, so it is written from there.
   std::uint32_t eersteNietGekopieerd = 0;
   bool opEinde = false;
-  RijenPass pass(gegevens, [&](RijZicht& rij) {
+  RijenPass rijen(gegevens, [&](RijZicht& rij) {
     if (eersteNietGekopieerd == 0 && !schrijver.Gestart() &&
         (HeeftStartTag(rij.Tekst, "<trk") || Bevat(rij.Tekst, "</gpx>"))) {
       eersteNietGekopieerd = rij.GegevensID;
@@ -270,21 +334,36 @@ Afloop ExportRivamo(Glo& glo, Stores& stores, Platform& platform, BestandsRappor
     opEinde = rij.GegevensID == gegevens.Aantal();
     return exportFile.Fout() == 0;
   });
-  Afloop afloop = DraaiFase(platform, pass, glo, Fase::ExportRivamo);
-  afloop = MetSchrijfFout(afloop, platform, gegevens.Close(), stores.WerkBestand);
-
-  if (opEinde && !schrijver.Gestart() && eersteNietGekopieerd != 0) {
-    gegevens.Open(Gegevens::Modus::Lezen);
-    schrijver.Start();
-    RijZicht rij;
-    while (gegevens.Volgende(rij)) {
-      if (rij.GegevensID >= eersteNietGekopieerd && schrijver(rij)) {
-        exportFile.Voegtoe(rij.Tekst);
+  // The errors of the end, told after the pass: a message never interrupts its display.
+  int gegevensFout = 0;
+  int naFout = 0;
+  int exportFout = 0;
+  bool gesloten = false;
+  const auto naRijen = [&] {
+    gesloten = true;
+    gegevensFout = gegevens.Close();
+    if (opEinde && !schrijver.Gestart() && eersteNietGekopieerd != 0) {
+      gegevens.Open(Gegevens::Modus::Lezen);
+      schrijver.Start();
+      RijZicht rij;
+      while (gegevens.Volgende(rij)) {
+        if (rij.GegevensID >= eersteNietGekopieerd && schrijver(rij)) {
+          exportFile.Voegtoe(rij.Tekst);
+        }
       }
+      naFout = gegevens.Close();
     }
-    afloop = MetSchrijfFout(afloop, platform, gegevens.Close(), stores.WerkBestand);
+    exportFout = exportFile.Close();
+    return gegevensFout == 0 && naFout == 0 && exportFout == 0;
+  };
+  SchrijfPass pass(rijen, naRijen, afronding);
+  Afloop afloop = DraaiFase(platform, pass, glo, Fase::ExportRivamo);
+  if (!gesloten) {
+    naRijen();
   }
-  afloop = MetSchrijfFout(afloop, platform, exportFile.Close(), glo.Export);
+  afloop = MetSchrijfFout(afloop, platform, gegevensFout, stores.WerkBestand);
+  afloop = MetSchrijfFout(afloop, platform, naFout, stores.WerkBestand);
+  afloop = MetSchrijfFout(afloop, platform, exportFout, glo.Export);
   if (rapport != nullptr) {
     rapport->geschreven = afloop == Afloop::Klaar;
   }

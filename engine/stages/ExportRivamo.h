@@ -14,9 +14,22 @@
 
 namespace rivamo {
 
-// Writes the converted lines; `rapport` (when given) gets what was done to each route.
+// What follows the last rows of the new file within the writer's pass, so that its progress
+// covers it (the new file's check, the sync and the rename): Begin() starts it once the file is
+// complete, Klaar() waits a moment and tells whether it is done, Deel() how much of it is done
+// (0 to 1). The pass polls it and so never blocks its display.
+class Afronding {
+ public:
+  virtual ~Afronding() = default;
+  virtual void Begin() = 0;
+  virtual bool Klaar() = 0;
+  virtual double Deel() const = 0;
+};
+
+// Writes the converted lines; `rapport` (when given) gets what was done to each route, and
+// `afronding` (when given) runs as the pass's last steps after a complete file.
 Afloop ExportRivamo(Glo& glo, Stores& stores, Platform& platform,
-                    BestandsRapport* rapport = nullptr);
+                    BestandsRapport* rapport = nullptr, Afronding* afronding = nullptr);
 
 // The converted-file writer's work on one row, in line order. True when the row is written;
 // `rij.Tekst` then holds the line.

@@ -126,37 +126,70 @@ bool NieuwBestand::Welgevormd(XmlFout& fout) {
 }
 
 NieuwBestand::Afloop NieuwBestand::Plaats(XmlFout& fout, int& systeemFout) {
+  if (!Controleer(fout)) {
+    return Afloop::NietWelgevormd;
+  }
+  return Zet(systeemFout) ? Afloop::Geplaatst : Afloop::NietGeplaatst;
+}
+
+bool NieuwBestand::Controleer(XmlFout& fout) {
+  if (fd_ < 0 || tijdelijk_.empty() || Welgevormd(fout)) {
+    return true;
+  }
+  Verwijder();
+  return false;
+}
+
+std::uint64_t NieuwBestand::Gecontroleerd() const {
+  // The part after the split also reads the prolog again.
+  const std::uint64_t gelezen =
+      controle_.Gelezen() +
+      (gesplitst_ ? tweede_.Gelezen() - std::min(tweede_.Gelezen(), wortelEinde_) : 0);
+  return std::min(gelezen, lengte_);
+}
+
+bool NieuwBestand::Bereid(int& systeemFout) {
   if (fd_ < 0) {
     systeemFout = EBADF;
-    return Afloop::NietGeplaatst;
+    return false;
   }
-  if (tijdelijk_.empty()) {
-    Sluit(fd_);
-    fd_ = -1;
-    return Afloop::Geplaatst;
-  }
-  if (!Welgevormd(fout)) {
-    Verwijder();
-    return Afloop::NietWelgevormd;
+  if (tijdelijk_.empty() || bereid_) {
+    return true;
   }
   // The other names of a file with several would keep the old content; the run refused it at
   // its start, and another may have made a name since.
   systeemFout = AantalNamen(doel_) > 1 ? EMLINK : VoorbereidVervangen(fd_, doel_);
-  if (systeemFout == 0) {
-    systeemFout = opruimen_.Hernoem(tijdelijk_, doel_);
-  }
   if (systeemFout != 0) {
     Verwijder();
-    return Afloop::NietGeplaatst;
+    return false;
+  }
+  bereid_ = true;
+  return true;
+}
+
+bool NieuwBestand::Zet(int& systeemFout) {
+  if (!Bereid(systeemFout)) {
+    return false;
+  }
+  if (tijdelijk_.empty()) {
+    Sluit(fd_);
+    fd_ = -1;
+    return true;
+  }
+  systeemFout = opruimen_.Hernoem(tijdelijk_, doel_);
+  if (systeemFout != 0) {
+    Verwijder();
+    return false;
   }
   tijdelijk_.clear();
   Sluit(fd_);
   fd_ = -1;
   SynchroniseerMap(MapVan(doel_));
-  return Afloop::Geplaatst;
+  return true;
 }
 
 void NieuwBestand::Verwijder() {
+  bereid_ = false;
   controle_.Stop();
   tweede_.Stop();
   if (!tijdelijk_.empty()) {

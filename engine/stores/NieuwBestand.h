@@ -45,6 +45,17 @@ class NieuwBestand {
   // The file is complete: checks it and puts it over the destination. NietWelgevormd fills
   // `fout`; NietGeplaatst (the rename failed) sets `systeemFout`. Only Geplaatst leaves a file.
   Afloop Plaats(XmlFout& fout, int& systeemFout);
+  // The same in steps, so that a run may do the slow ones on another thread and still give up
+  // before the last: Controleer() waits for the verdict (false with `fout` filled and the file
+  // removed when it is not well-formed), Bereid() syncs the file and gives it what the one it
+  // replaces has, Zet() (after Bereid(), or doing it first) puts it in place. Both false with
+  // `systeemFout` set and the file removed.
+  bool Controleer(XmlFout& fout);
+  bool Bereid(int& systeemFout);
+  bool Zet(int& systeemFout);
+  // About how much of the file the checks have read, up to Lengte(); asked from any thread
+  // while Controleer() runs, for progress only.
+  std::uint64_t Gecontroleerd() const;
   // Removes what was written, when it is not in place.
   void Verwijder();
   const std::string& Doel() const { return doel_; }
@@ -63,6 +74,7 @@ class NieuwBestand {
   std::uint64_t wortelEinde_ = 0;  // where the line of the root's start tag ends, 0 before it
   bool naTopEinde_ = false;        // the last line ended a top-level element
   bool gesplitst_ = false;
+  bool bereid_ = false;
   XmlControle controle_;  // the whole file, or the part before the split
   XmlControle tweede_;    // the part after the split
 };

@@ -31,6 +31,7 @@ void XmlControle::Start(int fd, std::uint64_t sprongVan, std::uint64_t sprongNaa
   lezer_ = TweedeLezer(fd);
   const int fout = lezer_ < 0 ? errno : 0;
   geschreven_ = 0;
+  gelezen_ = 0;
   compleet_ = stop_ = goed_ = false;
   fout_ = {};
   draad_ = std::thread(&XmlControle::Lus, this, fout);
@@ -48,6 +49,7 @@ bool XmlControle::StartBron(const std::string& pad) {
   splitsGoed_ = true;
   // A source is complete: it is read to its end, however long it is.
   geschreven_ = ~std::uint64_t{0};
+  gelezen_ = 0;
   compleet_ = true;
   stop_ = goed_ = false;
   fout_ = {};
@@ -267,6 +269,7 @@ void XmlControle::Controleer() {
     }
     gelezen += static_cast<std::uint64_t>(n);
     gevoed += static_cast<std::uint64_t>(n);
+    gelezen_.store(gevoed, std::memory_order_relaxed);
     if (!bron_) {
       laatste = compleet && gelezen == tot;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -59,6 +60,8 @@ class XmlControle {
   std::uint64_t RegelBijSplits() const { return regelBijSplits_; }
   // Abandons the check.
   void Stop();
+  // How many bytes the check has read so far; asked from any thread, for progress only.
+  std::uint64_t Gelezen() const { return gelezen_.load(std::memory_order_relaxed); }
 
  private:
   void Lus(int lezerFout);
@@ -83,6 +86,7 @@ class XmlControle {
   std::uint64_t regelBijSplits_ = 0;
   bool compleet_ = false;
   bool stop_ = false;
+  std::atomic<std::uint64_t> gelezen_{0};
   bool goed_ = false;
   XmlFout fout_;
 

@@ -491,6 +491,50 @@ TEST_F(Run, CancelledStagePutsNoFileInPlace) {
   }
 }
 
+// The writer's pass goes on after its last row until the new file is checked and in place, so
+// its progress covers that wait and reaches 100% only then; a cancel there keeps the old file.
+TEST_F(Run, TheWritersLastStepsPutTheFileInPlace) {
+  const std::string bron = LeesBestand(fs::path(RIVAMO_FIXTURES) / "in" / "route-crlf.gpx");
+  struct Stap {
+    int procent;
+    bool oud;
+  };
+  std::vector<Stap> stappen;
+  platform.naStap = [&](const Pass& pass, Pass::Stap) {
+    if (platform.passen.size() == 2) {  // the writer's
+      stappen.push_back({Procent(pass), LeesBestand(glo.Export) == "older"});
+    }
+  };
+  Bron(bron);
+  SchrijfBestand(glo.Export, "older");
+  ASSERT_EQ(Converteren(glo, stores, platform, Vorm::Opdrachtregel), Uitkomst::Geconverteerd);
+  // The filter's pass ran over the same rows: one step each.
+  const std::uint64_t rijen = platform.passen[1].stappen;
+  ASSERT_GE(stappen.size(), rijen + 2);
+  for (std::size_t i = 0; i + 1 < stappen.size(); ++i) {
+    EXPECT_TRUE(stappen[i].oud) << "step " << i;
+    EXPECT_LT(stappen[i].procent, 100) << "step " << i;
+  }
+  EXPECT_FALSE(stappen.back().oud);
+  EXPECT_EQ(stappen.back().procent, 100);
+  EXPECT_NE(LeesBestand(glo.Export), "older");
+
+  // A cancel during the end steps: the old file stays, or, when the file was already in place,
+  // the run says it converted; never one without the other.
+  platform.naStap = nullptr;
+  for (std::uint64_t na = rijen; na <= stappen.size(); ++na) {
+    Bron(bron);
+    SchrijfBestand(glo.Export, "older");
+    platform.passen.clear();
+    platform.annuleerPass = 3;
+    platform.annuleerNa = na;
+    const Uitkomst uitkomst = Converteren(glo, stores, platform, Vorm::Opdrachtregel);
+    EXPECT_EQ(uitkomst == Uitkomst::Geannuleerd, LeesBestand(glo.Export) == "older") << na;
+    EXPECT_TRUE(uitkomst == Uitkomst::Geannuleerd || uitkomst == Uitkomst::Geconverteerd) << na;
+    EXPECT_EQ(Namen(map.Pad()), (std::set<std::string>{"new.gpx", "route.gpx"}));
+  }
+}
+
 // Row numbers are 32 bits wide: a file of more lines is refused, not cut. The limit is lowered
 // here, as no test can write four thousand million lines.
 // The main window may stay open for long: its runs leave no work file behind. Nor does the

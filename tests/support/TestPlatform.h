@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ class TestPlatform : public Platform {
         break;
       }
       const Pass::Stap stap = pass.Volgende();
+      if (naStap) {
+        naStap(pass, stap);
+      }
       if (stap == Pass::Stap::Einde && gezien.stappen == 0) {
         Toon(GeenRecordsBericht());
       }
@@ -95,6 +99,8 @@ class TestPlatform : public Platform {
   std::vector<std::string> namen;  // the name window's answers in turn
   int annuleerPass = 0;
   std::uint64_t annuleerNa = 0;
+  // Looks on after every step of every pass.
+  std::function<void(const Pass&, Pass::Stap)> naStap;
   // The dialogs' answers in turn; none left: cancelled.
   std::vector<std::string> bestanden;                      // single file dialog
   std::vector<std::vector<std::string>> bestandenLijsten;  // multiple file dialog
