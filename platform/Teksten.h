@@ -230,8 +230,11 @@ struct ControleTweetalig {
 inline constexpr Tweetalig kOptiesTitel{"Tavo killer opstart opties",
                                         "Tavo killer command line options"};
 inline constexpr Tweetalig kSluiten{"&Sluiten", "&Close"};
+// The example command of the options, with the paths of the system it runs on
+// (Teksten_posix.cpp, Teksten_win.cpp).
+extern const Tweetalig kVoorbeeldOpdracht;
 // In reading order.
-inline constexpr ControleTweetalig kOptiesTeksten[] = {
+inline const ControleTweetalig kOptiesTeksten[] = {
     {"?TEXT", {"Rivamo", "Rivamo"}},
     {"?TEKST1",
      {"Bron [Doel] [Tracks=] [OrgRoute=]", "Source [Destination] [Tracks=] [OrgRoute=]"}},
@@ -257,11 +260,7 @@ inline constexpr ControleTweetalig kOptiesTeksten[] = {
      {"(als je deze optie niet gebruikt wordt de standaard instelling genomen.)",
       "(if left blank the INI setting is used)"}},
     {"?TEKSTBV1", {"B.v.:", "e.g."}},
-    {"?TEKSTBV2",
-     {"Rivamo \"D:\\projecten\\Zumo routes\\Route.gpx\" \"D:\\Projecten\\Zumo "
-      "Routes\\Temp\\RouteRV.gpx\" Tracks=Ja",
-      "Rivamo \"D:\\projects\\Zumo routes\\Route.gpx\" \"D:\\Projects\\Zumo "
-      "Routes\\Temp\\RouteRV.gpx\" Tracks=Yes"}},
+    {"?TEKSTBV2", kVoorbeeldOpdracht},
 };
 
 // --- the windows
@@ -294,7 +293,8 @@ inline constexpr Tweetalig kKiesMap{"Selecteer map voor het nieuwe bestand",
 inline constexpr Tweetalig kGeefNaamTitel{"Geef naam", "Give name..."};
 inline constexpr Tweetalig kOverTitel{"Over...", "About..."};
 inline constexpr Tweetalig kGeschrevenDoor{"Geschreven door: ", "Written by: "};
-inline constexpr Tweetalig kContact{"Mail: zie README", "Mail: see README"};
+// The program has no mail address of its own: the README says where questions and faults go.
+inline constexpr Tweetalig kContact{"Contact: zie README", "Contact: see README"};
 
 // What the main window says after a run, and its button that opens the new file's folder.
 inline constexpr Tweetalig kGeconverteerdNaar{"Geconverteerd naar:", "Converted to:"};

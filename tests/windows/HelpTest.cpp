@@ -599,7 +599,7 @@ TEST(About, TextsInBothLanguages) {
     EXPECT_EQ(Tekst(&venster, "?TEKST"),
               (taal == "EN" ? "Written by: " : "Geschreven door: ") + std::string("Rivamo-team"));
     EXPECT_EQ(Tekst(&venster, "?STRING1:3"),
-              taal == "EN" ? "Mail: see README" : "Mail: zie README");
+              taal == "EN" ? "Contact: see README" : "Contact: zie README");
     EXPECT_EQ(Tekst(&venster, "?CLOSE"), "  &OK");
     EXPECT_FALSE(Kind<QLabel>(&venster, "?IMAGE1:2")->pixmap().isNull());
     Klik(&venster, "?CLOSE");
@@ -630,11 +630,18 @@ TEST(Opties, TextsPlacesAndStyles) {
        "(als je deze optie niet gebruikt wordt de standaard instelling genomen.)",
        "(if left blank the INI setting is used)"},
       {"?TEKSTBV1", 13, 107, 0, false, Qt::black, "B.v.:", "e.g."},
+  // The example with the paths of the system the program runs on.
+#ifdef _WIN32
       {"?TEKSTBV2", 10, 118, 0, false, kPaars,
        "Rivamo \"D:\\projecten\\Zumo routes\\Route.gpx\" "
        "\"D:\\Projecten\\Zumo Routes\\Temp\\RouteRV.gpx\" Tracks=Ja",
        "Rivamo \"D:\\projects\\Zumo routes\\Route.gpx\" "
        "\"D:\\Projects\\Zumo Routes\\Temp\\RouteRV.gpx\" Tracks=Yes"},
+#else
+      {"?TEKSTBV2", 10, 118, 0, false, kPaars,
+       "rivamo \"$HOME/Zumo routes/Route.gpx\" \"$HOME/Zumo routes/Temp/RouteRV.gpx\" Tracks=Ja",
+       "rivamo \"$HOME/Zumo routes/Route.gpx\" \"$HOME/Zumo routes/Temp/RouteRV.gpx\" Tracks=Yes"},
+#endif
   };
   const Dialoogeenheden eenheden(VensterFont());
   for (const std::string taal : {"NL", "EN"}) {
