@@ -97,7 +97,7 @@ std::string ConsolePlatform::KiesTaal() {
   }
 }
 
-std::string ConsolePlatform::GeefNaam(const std::string& taal) {
+std::string ConsolePlatform::GeefNaam(const std::string& taal, const std::string& /*voorstel*/) {
   if (!invoerTerminal_) {
     return "";
   }

@@ -22,7 +22,7 @@ class ConsolePlatform : public Platform {
   void ToonOpties(const std::string& taal) override;
   // Asked on the terminal when the input is one; otherwise the windows' untouched answers.
   std::string KiesTaal() override;
-  std::string GeefNaam(const std::string& taal) override;
+  std::string GeefNaam(const std::string& taal, const std::string& voorstel) override;
   // No dialogs without a display: each is cancelled.
   std::string KiesBestand(const BestandsDialoog& dialoog) override;
   std::vector<std::string> KiesBestanden(const BestandsDialoog& dialoog) override;

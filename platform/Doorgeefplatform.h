@@ -19,7 +19,9 @@ class Doorgeefplatform : public Platform {
   }
   void ToonOpties(const std::string& taal) override { onder_.ToonOpties(taal); }
   std::string KiesTaal() override { return onder_.KiesTaal(); }
-  std::string GeefNaam(const std::string& taal) override { return onder_.GeefNaam(taal); }
+  std::string GeefNaam(const std::string& taal, const std::string& voorstel) override {
+    return onder_.GeefNaam(taal, voorstel);
+  }
   bool ToonHoofdScherm(Glo& glo, Stores& stores, const std::string& teOpenen) override {
     return onder_.ToonHoofdScherm(glo, stores, teOpenen);
   }

@@ -64,8 +64,8 @@ class Platform {
   virtual std::string KiesTaal() = 0;
   // The name window: the name typed for the converted file (the window itself ensures ".gpx"
   // as `NaamMetGpx` does; the shell applies it to any platform's answer); empty
-  // when no name can be asked for.
-  virtual std::string GeefNaam(const std::string& taal) = 0;
+  // when no name can be asked for. `voorstel`: the name the entry starts with.
+  virtual std::string GeefNaam(const std::string& taal, const std::string& voorstel) = 0;
   // Opens the main window and returns when it has closed; false when this platform has none.
   // `teOpenen`: a file the window takes as one chosen in its file dialog ("Open with"), or empty.
   virtual bool ToonHoofdScherm(Glo& /*glo*/, Stores& /*stores*/, const std::string& /*teOpenen*/) {

@@ -275,6 +275,13 @@ inline constexpr Melding kExtensieOnjuist{{"FOUT", "ERROR"},
                                           {"Extensie onjuist. Gebruik \".gpx\" als extensie.",
                                            "Extension wrong. Use \".gpx\" as extension."}};
 
+// %1 the name typed; the characters it cannot hold follow on a line of their own.
+inline constexpr Melding kVerbodenTeken{
+    {"FOUT", "ERROR"},
+    {"Naam: %1||Een bestandsnaam kan deze tekens niet bevatten:",
+     "Name: %1||A file name cannot contain these characters:"},
+    Pictogram::Uitroepteken};
+
 inline constexpr Melding kNaamTekstMetMap{
     {"FOUT", "ERROR"},
     {"De tekst achter de naam mag geen map noemen: geen \"/\", \"\\\" of \"..\".",

@@ -4,6 +4,7 @@
 
 #include "engine/Tekst.h"
 #include "platform/Teksten.h"
+#include "shell/Naamgeving_eigen.h"
 
 namespace rivamo {
 
@@ -119,15 +120,38 @@ void BestaatCheck(Glo& glo, Platform& platform) {
       glo.Export = GenummerdeNaam(glo);
       continue;
     }
-    const std::string getypt = platform.GeefNaam(glo.Taal);
+    // The window offers the next free numbered name, as the user would most likely type it.
+    const std::string genummerd = GenummerdeNaam(glo);
+    const std::string getypt =
+        platform.GeefNaam(glo.Taal, VoorGpx(genummerd).substr(NaamBegin(genummerd)));
     if (getypt.empty()) {
       // No name could be asked for: nothing is to be overwritten.
       glo.Export.clear();
       return;
     }
+    // The name window refuses such a name itself; another platform's answer is refused here.
+    if (const std::string verboden = VerbodenTekens(getypt); !verboden.empty()) {
+      Meld(platform, glo.Taal, teksten::kVerbodenTeken, getypt, Tweetalig{verboden, verboden});
+      continue;
+    }
     const std::string naam = NaamMetGpx(getypt);
     glo.Export = Map(glo) + kPadScheiding + std::string(ZonderBlanks(naam));
   }
+}
+
+std::string VerbodenTekens(const std::string& naam) {
+  std::string gevonden;
+  for (const char teken : naam) {
+    const bool stuurteken = static_cast<unsigned char>(teken) < 0x20 || teken == 0x7F;
+    const bool verboden = VerbodenInNaam().find(teken) != std::string_view::npos;
+    if ((stuurteken || verboden) && gevonden.find(teken) == std::string::npos) {
+      gevonden += gevonden.empty() ? "" : " ";
+      // A control character cannot be seen: it is named by its code.
+      gevonden += stuurteken ? "#" + std::to_string(static_cast<unsigned char>(teken))
+                             : std::string(1, teken);
+    }
+  }
+  return gevonden;
 }
 
 std::string NaamMetGpx(std::string naam) {

@@ -24,6 +24,10 @@ std::string GenummerdeNaam(const Glo& glo);
 // cut to the entry's width.
 std::string NaamMetGpx(std::string naam);
 
+// The characters of a typed name the system cannot take in a file's name, each once, a blank
+// between; a control character as "#" and its code. Empty when the name can be taken.
+std::string VerbodenTekens(const std::string& naam);
+
 // When a file of the new name exists, asks whether to overwrite it; a no-answer gives a numbered
 // name or asks for one, and the new name is checked in turn.
 void BestaatCheck(Glo& glo, Platform& platform);

@@ -104,11 +104,11 @@ std::string DesktopPlatform::KiesTaal() {
   return venster.Taal();
 }
 
-std::string DesktopPlatform::GeefNaam(const std::string& taal) {
+std::string DesktopPlatform::GeefNaam(const std::string& taal, const std::string& voorstel) {
   // Also asked in a command-line run, where no main window has set the toolkit's language.
   ZetToolkitTaal(taal);
   const Onderliggend onder;
-  rivamo::GeefNaam venster(taal, onder.Venster());
+  rivamo::GeefNaam venster(taal, onder.Venster(), voorstel);
   venster.exec();
   return venster.Naam();
 }

@@ -23,7 +23,7 @@ class DesktopPlatform : public Platform {
   void ToonStatus(std::string_view tekst, const std::function<void()>& werk) override;
   void ToonOpties(const std::string& taal) override;
   std::string KiesTaal() override;
-  std::string GeefNaam(const std::string& taal) override;
+  std::string GeefNaam(const std::string& taal, const std::string& voorstel) override;
   bool ToonHoofdScherm(Glo& glo, Stores& stores, const std::string& teOpenen) override;
   std::string KiesBestand(const BestandsDialoog& dialoog) override;
   std::vector<std::string> KiesBestanden(const BestandsDialoog& dialoog) override;

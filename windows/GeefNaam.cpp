@@ -10,31 +10,9 @@
 #include "shell/Naamgeving.h"
 #include "windows/Berichtvenster.h"
 #include "windows/Pictogrammen.h"
-#include "windows/Platformeigen.h"
 #include "windows/Vensteropbouw.h"
-#include "windows/Vensterteksten.h"
 
 namespace rivamo {
-
-namespace {
-
-// The characters of `naam` the system cannot take in a file's name, each once, blank between.
-std::string Verboden(const std::string& naam) {
-  std::string gevonden;
-  for (const char teken : naam) {
-    const bool stuurteken = static_cast<unsigned char>(teken) < 0x20 || teken == 0x7F;
-    const bool verboden = VerbodenInNaam().find(teken) != std::string_view::npos;
-    if ((stuurteken || verboden) && gevonden.find(teken) == std::string::npos) {
-      gevonden += gevonden.empty() ? "" : " ";
-      // A control character cannot be seen: it is named by its code.
-      gevonden += stuurteken ? "#" + std::to_string(static_cast<unsigned char>(teken))
-                             : std::string(1, teken);
-    }
-  }
-  return gevonden;
-}
-
-}  // namespace
 
 GeefNaam::GeefNaam(const std::string& taal, QWidget* ouder, const std::string& voorstel)
     : QDialog(ouder, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -75,7 +53,7 @@ void GeefNaam::Ok() {
     invoer_->setFocus();
     return;
   }
-  const std::string verboden = Verboden(naam);
+  const std::string verboden = VerbodenTekens(naam);
   if (!verboden.empty()) {
     if (const std::optional<Bericht> bericht =
             BerichtIn(taal_, teksten::kVerbodenTeken, naam, Tweetalig{verboden, verboden})) {

@@ -9,9 +9,6 @@ namespace rivamo {
 // What the windows check or say differently on Windows and on other systems; each system's
 // answers live in a file of their own (Platformeigen_win.cpp, Platformeigen_unix.cpp).
 
-// The characters a file's name cannot hold here, control characters aside, one after another.
-std::string_view VerbodenInNaam();
-
 // The lines of the help's tips page that tell where to type the options' command, each at its
 // place in both help windows: the lead-in, the word before the command, the command (bold), and
 // where to type it.

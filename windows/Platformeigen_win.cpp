@@ -2,10 +2,6 @@
 
 namespace rivamo {
 
-std::string_view VerbodenInNaam() {
-  return "\\/:*?\"<>|";
-}
-
 const OpdrachtregelInHelp& HelpOpdrachtregel() {
   static constexpr OpdrachtregelInHelp kHulp{
       {"Het is ook mogelijk om de TAVO Killer via een command regel op te starten:",

@@ -6,13 +6,6 @@
 // platform/Teksten.h.
 namespace rivamo::teksten {
 
-// %1 the name typed; the characters it cannot hold follow on a line of their own.
-inline constexpr Melding kVerbodenTeken{
-    {"FOUT", "ERROR"},
-    {"Naam: %1||Een bestandsnaam kan deze tekens niet bevatten:",
-     "Name: %1||A file name cannot contain these characters:"},
-    Pictogram::Uitroepteken};
-
 // %1 the folder: the desktop has nothing that opens a folder (no file manager).
 inline constexpr Melding kMapNietGeopend{
     {"Map openen", "Open folder"},

@@ -176,14 +176,26 @@ TEST_F(Bestaat, NumberingOneStepPerNo) {
   EXPECT_EQ(platform.berichten.size(), 3u);
 }
 
-TEST_F(Bestaat, NamePromptAskedAgainWhenTheNameExists) {
+// The name window starts with the next free numbered name; a name that exists or that the system
+// cannot take is asked for again.
+TEST_F(Bestaat, NamePromptOffersTheNextNumberAndAsksAgain) {
   SchrijfBestand(map / "Trip Rivamoged.gpx", "x");
   SchrijfBestand(map / "taken.gpx", "x");
-  platform.antwoorden = {2, 2};
-  platform.namen = {"taken.gpx", "Nieuw.gpx"};
+  platform.antwoorden = {2, 2, 2};
+  platform.namen = {"taken.gpx", "a/b.gpx", "Nieuw.gpx"};
   BestaatCheck(glo, platform);
   EXPECT_EQ(glo.Export, map.Pad("Nieuw.gpx"));
-  EXPECT_EQ(platform.naamGevraagd, 2);
+  EXPECT_EQ(platform.naamGevraagd, 3);
+  EXPECT_EQ(platform.voorstellen.front(), "Trip Rivamoged_1");
+  ASSERT_EQ(platform.berichten.size(), 4u);  // three questions and the refusal
+  EXPECT_EQ(platform.berichten[2].Tekst,
+            "Naam: a/b.gpx||Een bestandsnaam kan deze tekens niet bevatten:||/");
+}
+
+TEST(VerbodenTekens, EachOnceAndControlCharactersByTheirCode) {
+  EXPECT_EQ(VerbodenTekens("route 1.gpx"), "");
+  EXPECT_EQ(VerbodenTekens("a/b/c\\d"), "/ \\");
+  EXPECT_EQ(VerbodenTekens(std::string("a\tb")), "#9");
 }
 
 TEST_F(Bestaat, NamePromptInTheOtherFolder) {

@@ -55,8 +55,9 @@ class TestPlatform : public Platform {
     ++taalGevraagd;
     return taal;
   }
-  std::string GeefNaam(const std::string& /*taal*/) override {
+  std::string GeefNaam(const std::string& /*taal*/, const std::string& voorstel) override {
     ++naamGevraagd;
+    voorstellen.push_back(voorstel);
     if (namen.empty()) {
       return "";
     }
@@ -112,6 +113,7 @@ class TestPlatform : public Platform {
   std::vector<std::string> opties;
   int taalGevraagd = 0;
   int naamGevraagd = 0;
+  std::vector<std::string> voorstellen;  // what each name window would start with
   std::vector<BestandsDialoog> dialogen;
   struct MapVraag {
     std::string tekst;

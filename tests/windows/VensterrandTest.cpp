@@ -177,10 +177,12 @@ TEST(Vensterrand, TheToolkitsOwnWordsAreInTheProgramsLanguage) {
   EXPECT_EQ(platform.KiesTaal(), "NL");
   EXPECT_EQ(Bestandsdialoog(), nederlands) << zonder;
   BijModaal([](QWidget* venster) {
+    // The name window starts with the name offered.
+    EXPECT_EQ(Kind<QLineEdit>(venster, "?LOC:NAAM")->text().toStdString(), "route Rivamoged_1");
     Kind<QLineEdit>(venster, "?LOC:NAAM")->setText("route");
     Klik(venster, "?OK");
   });
-  EXPECT_EQ(platform.GeefNaam("EN"), "route.gpx");
+  EXPECT_EQ(platform.GeefNaam("EN", "route Rivamoged_1"), "route.gpx");
   EXPECT_EQ(Bestandsdialoog(), engels);
 }
 
