@@ -37,9 +37,9 @@ Routeverslag::Routeverslag(const std::string& taal, const std::vector<Gedaan>& r
     : QDialog(ouder) {
   setObjectName("Routeverslag");
   setWindowTitle(QTekst(VensterTekst(taal, teksten::kVerslagTitel)));
-  Opbouw o(this, 320, 170);
+  Opbouw o(this, 340, 210);
   setSizeGripEnabled(true);
-  auto* tekst = o.Plaats(new QPlainTextEdit(this), "?REGELS", 7, 7, 306, 129);
+  auto* tekst = o.Plaats(new QPlainTextEdit(this), "?REGELS", 7, 7, 326, 169);
   tekst->setReadOnly(true);
   tekst->setTabChangesFocus(true);
   QString alles;
@@ -48,7 +48,7 @@ Routeverslag::Routeverslag(const std::string& taal, const std::vector<Gedaan>& r
   }
   tekst->setPlainText(alles);
   auto* ok =
-      o.Plaats(new QPushButton(Icoon(pictogram::kOk), "  &OK", this), "?OK", 122, 142, 75, 25);
+      o.Plaats(new QPushButton(Icoon(pictogram::kOk), "  &OK", this), "?OK", 132, 182, 75, 25);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   // The text grows with the window, the button stays under it in the middle.
