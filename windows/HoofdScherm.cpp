@@ -37,6 +37,7 @@
 #include "windows/Icoonknop.h"
 #include "windows/Pictogrammen.h"
 #include "windows/Regio.h"
+#include "windows/Routeverslag.h"
 #include "windows/Toolkittaal.h"
 #include "windows/Vensteropbouw.h"
 #include "windows/Vensterteksten.h"
@@ -66,6 +67,7 @@ const std::vector<ControleTekst>& Teksten() {
       {"?CLOSE", "&Sluiten", "&Close"},
       {"?HELP", "  &Help", "  &Help"},
       {"?MAPOPENEN", teksten::kMapOpenen.nl.data(), teksten::kMapOpenen.en.data()},
+      {"?VERSLAG", teksten::kVerslagKnop.nl.data(), teksten::kVerslagKnop.en.data()},
   };
   return teksten;
 }
@@ -208,6 +210,8 @@ void HoofdScherm::BouwLijst(Opbouw& opbouw, QWidget* pagina2, Knoppen& knoppen) 
   kop->setSectionResizeMode(kReden, QHeaderView::Stretch);
   lijst_->setItemDelegateForColumn(kReden, new RedenCel(lijst_));
   lijst_->installEventFilter(this);
+  // A file of the last list run: its report with a double click, or Enter.
+  connect(lijst_, &QTableWidget::cellDoubleClicked, this, [this](int rij) { ToonRijVerslag(rij); });
   knoppen.toevoegen =
       opbouw.Plaats(Knop(pictogram::kToevoegen, pagina2), "?INSERT", 15, 79, 75, 25, 7, 6);
   knoppen.verwijderen =
@@ -239,15 +243,18 @@ void HoofdScherm::BouwKeuzes(Opbouw& opbouw, Knoppen& knoppen) {
   EenTabStop({eenBestand_, meerBestanden_});
 }
 
-// What the last run did, its new file's folder a click away.
+// What the last run did, its report and its new file's folder a click away.
 void HoofdScherm::BouwUitkomst(Opbouw& opbouw) {
   opbouw.Paneel(this, "?UITKOMST", 3, 209, 259, 24, kAchtergrond);
-  uitkomst_ = opbouw.Plaats(new QLabel(this), "?UITKOMST:TEKST", 7, 211, 191, 20);
+  uitkomst_ = opbouw.Plaats(new QLabel(this), "?UITKOMST:TEKST", 7, 211, 133, 20);
   uitkomst_->setTextFormat(Qt::PlainText);
   uitkomst_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   mapOpenen_ = opbouw.Plaats(new QPushButton(Icoon(pictogram::kZoeken), "", this), "?MAPOPENEN",
                              201, 212, 57, 18);
   mapOpenen_->setEnabled(false);
+  verslag_ = opbouw.Plaats(new QPushButton(this), "?VERSLAG", 142, 212, 57, 18);
+  verslag_->setEnabled(false);
+  connect(verslag_, &QPushButton::clicked, this, [this] { ToonRouteverslag(laatsteRun_); });
   connect(mapOpenen_, &QPushButton::clicked, this, [this] {
     if (!openMap(verslagMap_)) {
       Meld(platform_, glo_.Taal, teksten::kMapNietGeopend, verslagMap_);
@@ -264,7 +271,8 @@ void HoofdScherm::ZetTabVolgorde(const Knoppen& knoppen) {
   const std::vector<QWidget*> volgorde = {
       eenBestand_,          meerBestanden_,  lookup_,      lijst_,       knoppen.toevoegen,
       knoppen.verwijderen,  knoppen.alles,   trackUit_,    beideRoutes_, knoppen.start,
-      knoppen.instellingen, knoppen.sluiten, knoppen.help, over_,        mapOpenen_,
+      knoppen.instellingen, knoppen.sluiten, knoppen.help, over_,        verslag_,
+      mapOpenen_,
   };
   for (std::size_t i = 1; i < volgorde.size(); ++i) {
     setTabOrder(volgorde[i - 1], volgorde[i]);
@@ -349,6 +357,13 @@ bool HoofdScherm::eventFilter(QObject* object, QEvent* gebeurtenis) {
     Verwijderen();
     return true;
   }
+  if (object == lijst_ && gebeurtenis->type() == QEvent::KeyPress) {
+    const int toets = static_cast<QKeyEvent*>(gebeurtenis)->key();
+    if ((toets == Qt::Key_Return || toets == Qt::Key_Enter) &&
+        ToonRijVerslag(lijst_->currentRow())) {
+      return true;
+    }
+  }
   return QDialog::eventFilter(object, gebeurtenis);
 }
 
@@ -375,6 +390,7 @@ void HoofdScherm::ZetAnkers() {
       {"?REGION1", 1, 1, 0, 0},
       {"?UITKOMST", 0, 1, 1, 0},
       {"?UITKOMST:TEKST", 0, 1, 1, 0},
+      {"?VERSLAG", 1, 1, 0, 0},
       {"?MAPOPENEN", 1, 1, 0, 0},
   };
   for (const auto& [naam, x, y, b, h] : regels) {
@@ -461,6 +477,7 @@ void HoofdScherm::ZetTaal() {
       QTekst(VensterTekst(glo_.Taal, teksten::kVerwijderenUitLijst)));
   findChild<QWidget*>("?ALLES")->setToolTip(
       QTekst(VensterTekst(glo_.Taal, teksten::kAllesUitLijst)));
+  verslag_->setToolTip(QTekst(VensterTekst(glo_.Taal, teksten::kVerslagTip)));
   lijst_->setHorizontalHeaderLabels({QTekst(VensterTekst(glo_.Taal, teksten::kKolomBestand)),
                                      QTekst(VensterTekst(glo_.Taal, teksten::kKolomUitkomst)),
                                      QTekst(VensterTekst(glo_.Taal, teksten::kKolomReden))});
@@ -504,6 +521,29 @@ void HoofdScherm::ToonVerslag() {
   verslagMap_ = verslag.map;
   mapOpenen_->setEnabled(!verslagMap_.empty());
   mapOpenen_->setToolTip(QTekst(verslagMap_));
+  verslag_->setEnabled(std::any_of(laatsteRun_.begin(), laatsteRun_.end(), [](const Gedaan& g) {
+    return g.uitkomst != Uitkomst::GeenBestand;
+  }));
+}
+
+void HoofdScherm::ToonRouteverslag(const std::vector<Gedaan>& run) {
+  Routeverslag venster(glo_.Taal, run, this);
+  venster.exec();
+}
+
+bool HoofdScherm::ToonRijVerslag(int rij) {
+  const QTableWidgetItem* cel = lijst_->item(rij, kBestand);
+  if (cel == nullptr || !laatsteRunLijst_) {
+    return false;
+  }
+  const std::string pad = StdTekst(cel->text());
+  for (const Gedaan& gedaan : laatsteRun_) {
+    if (gedaan.bron == pad) {
+      ToonRouteverslag({gedaan});
+      return true;
+    }
+  }
+  return false;
 }
 
 // The list in the table's order, `huidig` highlighted when it is there; a file of the last list

@@ -94,6 +94,10 @@ class HoofdScherm : public QDialog {
   void ToonVelden();
   void ToonVerslag();
   void ToonLijst(const std::string& huidig);
+  // The report window of `run`; of the list's row `rij` when that file was in the last list run
+  // (false: it was not, nothing shown).
+  void ToonRouteverslag(const std::vector<Gedaan>& run);
+  bool ToonRijVerslag(int rij);
   // The path of the list's highlighted row; empty when none is.
   std::string HuidigPad() const;
   void NeemOver();
@@ -137,6 +141,7 @@ class HoofdScherm : public QDialog {
   QWidget* over_;
   QLabel* uitkomst_;
   QPushButton* mapOpenen_;
+  QPushButton* verslag_;
   std::vector<Gedaan> laatsteRun_;
   bool laatsteRunLijst_ = false;
   std::string verslagMap_;

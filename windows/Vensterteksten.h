@@ -24,6 +24,13 @@ inline constexpr Tweetalig kKolomBestand{"Bestand", "File"};
 inline constexpr Tweetalig kKolomUitkomst{"Resultaat", "Result"};
 inline constexpr Tweetalig kKolomReden{"Reden", "Reason"};
 
+// The report of the last run: what it did to each file and route.
+inline constexpr Tweetalig kVerslagKnop{"Ve&rslag", "&Report"};
+inline constexpr Tweetalig kVerslagTip{
+    "Wat de laatste conversie met elk bestand en elke route deed",
+    "What the last conversion did to each file and route"};
+inline constexpr Tweetalig kVerslagTitel{"Verslag van de conversie", "Conversion report"};
+
 // The help's tips page on a system without DOS boxes: the lead-in (in Dutch as on Windows), the
 // command as installed, and where to type it.
 inline constexpr Tweetalig kHelpOpdrachtregel{

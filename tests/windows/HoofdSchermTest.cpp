@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <regex>
 
 #include "TestPlatform.h"
 #include "Vensterhulp.h"
@@ -518,6 +519,138 @@ TEST_F(HoofdSchermTest, TheListSaysWhatBecameOfEachFileAndWhy) {
     EXPECT_EQ(rij(3), (std::vector<std::string>{"/r/d.gpx", "", ""}));
     EXPECT_EQ(rij(1).at(2), reden);
   }
+}
+
+// The report of the last run says, per file and route, what the shell says of it, in the
+// window's language; before a run there is none. The button shows the whole run, a row of the
+// list (double click or Enter) its own file; Enter and Escape close the report.
+TEST_F(HoofdSchermTest, TheReportSaysWhatBecameOfEachRoute) {
+  BestandsRapport omgezet;  // a shaping point folded into its route
+  omgezet.geschreven = true;
+  omgezet.routes.push_back({"Ardennen", 3, {"Start", ""}, 1, 2});
+  omgezet.routes.push_back({"Kust", 2, {"A", "B"}, 0, 0});
+  BestandsRapport zonderRoute;
+  zonderRoute.geschreven = true;
+  const std::vector<Gedaan> run = {
+      {"/r/a.gpx", "/r/a R.gpx", Uitkomst::Geconverteerd, "", omgezet},
+      {"/r/b.gpx", "/r/b R.gpx", Uitkomst::Mislukt, "kapot", {}},
+      {"/r/c.gpx", "/r/c R.gpx", Uitkomst::Geconverteerd, "", zonderRoute},
+  };
+  struct Geval {
+    std::string taal;
+    std::string verslag;
+    std::string rijB;  // the report of the second row alone
+  };
+  const std::vector<Geval> gevallen = {
+      {"NL",
+       "/r/a.gpx\n"
+       "Geconverteerd -> /r/a R.gpx\n"
+       "Route Ardennen: 3 routepunten -> 2 behouden (Start, (zonder naam)); 1 vormpunten "
+       "opgenomen in de routelijn; 2 routevolgpunten\n"
+       "Route Kust: niets veranderd (2 routepunten, geen routepunt-extensies)\n"
+       "\n"
+       "/r/b.gpx\n"
+       "Niet geconverteerd: kapot\n"
+       "\n"
+       "/r/c.gpx\n"
+       "Niets te converteren: geen route -> /r/c R.gpx\n"
+       "Geen route in het bestand: niets te converteren.\n",
+       "/r/b.gpx\nNiet geconverteerd: kapot\n"},
+      {"EN",
+       "/r/a.gpx\n"
+       "Converted -> /r/a R.gpx\n"
+       "Route Ardennen: 3 route points -> 2 kept (Start, (no name)); 1 shaping points folded "
+       "into the route line; 2 route-following points\n"
+       "Route Kust: nothing changed (2 route points, no route-point extensions)\n"
+       "\n"
+       "/r/b.gpx\n"
+       "Not converted: kapot\n"
+       "\n"
+       "/r/c.gpx\n"
+       "Nothing to convert: no route -> /r/c R.gpx\n"
+       "No route in the file: nothing to convert.\n",
+       "/r/b.gpx\nNot converted: kapot\n"},
+  };
+  for (const Geval& geval : gevallen) {
+    SCOPED_TRACE(geval.taal);
+    glo.Taal = geval.taal;
+    glo.AantalBestanden = 2;
+    stores.extraBestanden.Leeg();
+    for (const Gedaan& gedaan : run) {
+      stores.extraBestanden.Voegtoe(gedaan.bron);
+    }
+    auto venster = Open();
+    ASSERT_TRUE(Actief(*venster));
+    EXPECT_FALSE(Kind(venster.get(), "?VERSLAG")->isEnabled());
+    venster->ToonUitkomst(run, true);
+    EXPECT_TRUE(Kind(venster.get(), "?VERSLAG")->isEnabled());
+
+    // Each way of opening, with the key that closes it.
+    std::vector<std::string> getoond;
+    const auto lees = [&getoond](Qt::Key sluit) {
+      BijModaal([&getoond, sluit](QWidget* verslag) {
+        getoond.push_back(Kind<QPlainTextEdit>(verslag, "?REGELS")->toPlainText().toStdString());
+        QTest::keyClick(verslag->focusWidget(), sluit);
+      });
+    };
+    lees(Qt::Key_Return);
+    Klik(venster.get(), "?VERSLAG");
+    auto* lijst = Kind<QTableWidget>(venster.get(), "?BROWSE");
+    lees(Qt::Key_Escape);
+    const QRect cel = lijst->visualItemRect(lijst->item(1, 0));
+    // A person's double click: a click, then the second press.
+    QTest::mouseClick(lijst->viewport(), Qt::LeftButton, Qt::NoModifier, cel.center());
+    QTest::mouseDClick(lijst->viewport(), Qt::LeftButton, Qt::NoModifier, cel.center());
+    lees(Qt::Key_Return);
+    lijst->setFocus();
+    lijst->setCurrentCell(1, 0);
+    QTest::keyClick(lijst, Qt::Key_Return);
+    EXPECT_EQ(getoond, (std::vector<std::string>{geval.verslag, geval.rijB, geval.rijB}));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(venster->isVisible());
+  }
+}
+
+// Through a real conversion of the example route the report's counts are what the new file
+// holds.
+TEST_F(HoofdSchermTest, TheReportCountsWhatTheNewFileHolds) {
+  const std::string route = Voorbeeld(map, "route.gpx");
+  glo.Import = route;
+  glo.Export = map.Pad("route Rivamoged.gpx");
+  glo.LaatsteMap = map.Pad().string();
+  auto venster = Open();
+  Klik(venster.get(), "?START");
+  std::string verslag;
+  BijModaal([&verslag](QWidget* venster) {
+    verslag = Kind<QPlainTextEdit>(venster, "?REGELS")->toPlainText().toStdString();
+    venster->close();
+  });
+  Klik(venster.get(), "?VERSLAG");
+
+  const std::string nieuw = LeesBestand(map / "route Rivamoged.gpx");
+  const auto aantal = [](const std::string& tekst, const std::string& wat) {
+    std::size_t n = 0;
+    for (std::size_t plek = 0; (plek = tekst.find(wat, plek)) != std::string::npos; ++plek) {
+      ++n;
+    }
+    return n;
+  };
+  ASSERT_EQ(aantal(nieuw, "<rte>"), 1u) << verslag;
+  const std::size_t behouden = aantal(nieuw, "<rtept ");
+  const std::size_t volgpunten = aantal(nieuw, "<gpxx:rpt ");
+  ASSERT_GT(volgpunten, 0u);
+  std::smatch deel;
+  ASSERT_TRUE(std::regex_search(
+      verslag, deel,
+      std::regex(R"(Route .*: (\d+) routepunten -> (\d+) behouden \(.*\); (\d+) vormpunten )"
+                 R"(opgenomen in de routelijn; (\d+) routevolgpunten)")))
+      << verslag;
+  EXPECT_EQ(std::stoul(deel[1]), aantal(LeesBestand(map / "route.gpx"), "<rtept "));
+  EXPECT_EQ(std::stoul(deel[2]), behouden);
+  EXPECT_EQ(std::stoul(deel[1]), behouden + std::stoul(deel[3]));
+  EXPECT_EQ(std::stoul(deel[4]), volgpunten);
+  EXPECT_EQ(verslag.find(route + "\nGeconverteerd -> " + map.Pad("route Rivamoged.gpx")), 0u)
+      << verslag;
 }
 
 // The list page grows with the window, down to its own size and no smaller, and more files come

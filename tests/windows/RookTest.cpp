@@ -2,8 +2,11 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -134,6 +137,136 @@ TEST(Rook, OneFilePageWithTheKeyboardAlone) {
   EXPECT_NE(LeesBestand(map / "Rivamo.INI").find("LastDirectory=" + map.Pad().string()),
             std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(map / "Rivamo.tmp"));
+}
+
+// What once broke, through the real program with the keyboard: each case puts its files in
+// place, chooses them in the file dialog, starts with Alt+C and answers what comes; at the end the
+// main window must still be there to be closed with Alt+S (a program that ended on its own ends
+// the script with its exit status).
+TEST(Rook, WhatOnceBrokeEndsInTheMainWindow) {
+  if (!OpPad("xvfb-run")) {
+    GTEST_SKIP() << "xvfb-run is not installed";
+  }
+  ASSERT_TRUE(OpPad("xdotool")) << "xdotool is needed (make deps installs it)";
+  namespace fs = std::filesystem;
+  struct Geval {
+    const char* naam;
+    // Makes the files in `map` and returns what the file dialog is given; false: cannot here.
+    std::function<bool(const TijdelijkeMap& map, std::string& kies, std::string& ini)> maak;
+    std::string toetsen;  // after the files were chosen
+    std::function<void(const TijdelijkeMap& map)> controle;
+  };
+  const std::string voorbeeld = LeesBestand(RIVAMO_VOORBEELD);
+  const std::vector<Geval> gevallen = {
+      // Another folder that cannot be written: the message, then the window with the file.
+      {"ReadOnlyOtherFolder",
+       [&](const TijdelijkeMap& map, std::string& kies, std::string& ini) {
+         fs::create_directories(map / "uit-bron");
+         fs::create_directories(map / "uit");
+         SchrijfBestand(map / "route.gpx", voorbeeld);
+         // As root a folder's mode does not stop writing: a read-only mount of it does.
+         if (::geteuid() == 0) {
+           if (!OpPad("bindfs") || std::system(("bindfs -r '" + map.Pad("uit-bron") + "' '" +
+                                                map.Pad("uit") + "' 2>/dev/null")
+                                                   .c_str()) != 0) {
+             return false;
+           }
+         } else {
+           fs::permissions(map / "uit", fs::perms::owner_write, fs::perm_options::remove);
+         }
+         kies = map.Pad("route.gpx");
+         ini += "DifferentDir=1\nLocationNewFile=" + map.Pad("uit") + "\n";
+         return true;
+       },
+       "xdotool key alt+c\n"
+       "druk '^FOUT$' Return\n",
+       [](const TijdelijkeMap& map) {
+         std::system(("fusermount -u '" + map.Pad("uit") + "' 2>/dev/null").c_str());
+         EXPECT_TRUE(fs::is_empty(map / "uit-bron"));
+       }},
+      // A 58-character name in a folder of some 470 characters converts.
+      {"DeepFolder",
+       [&](const TijdelijkeMap& map, std::string& kies, std::string&) {
+         fs::path diep = map.Pad();
+         while (diep.string().size() < 470) {
+           diep /= std::string(std::min<std::size_t>(60, 470 - diep.string().size()), 'm');
+         }
+         fs::create_directories(diep);
+         kies = (diep / (std::string(54, 'n') + ".gpx")).string();
+         SchrijfBestand(kies, voorbeeld);
+         return true;
+       },
+       "xdotool key alt+c\n"
+       "for i in $(seq 150); do ls \"$(dirname \"$1\")\" | grep -q Rivamoged && break; "
+       "sleep 0.2; done\n",
+       [](const TijdelijkeMap& map) {
+         std::size_t nieuw = 0;
+         for (const auto& bestand : fs::recursive_directory_iterator(map.Pad())) {
+           nieuw += bestand.path().filename().string().find("Rivamoged") != std::string::npos;
+         }
+         EXPECT_EQ(nieuw, 1u);
+       }},
+      // A list run over new files that exist asks once; Alt+A overwrites them all.
+      {"ListRunAsksOnce",
+       [&](const TijdelijkeMap& map, std::string& kies, std::string&) {
+         for (const char* naam : {"a", "b"}) {
+           SchrijfBestand(map / (std::string(naam) + ".gpx"), voorbeeld);
+           SchrijfBestand(map / (std::string(naam) + " Rivamoged.gpx"), "oud");
+         }
+         kies = "\"a.gpx\" \"b.gpx\"";
+         return true;
+       },
+       "xdotool key alt+c\n"
+       "druk '^Let Op!$' alt+a\n"
+       "sleep 3\n"
+       "xdotool search --onlyvisible --name '^Let Op!$' >/dev/null && exit 9\n",
+       [](const TijdelijkeMap& map) {
+         for (const char* naam : {"a Rivamoged.gpx", "b Rivamoged.gpx"}) {
+           const std::string nieuw = LeesBestand(map / naam);
+           EXPECT_NE(nieuw.find("<rte>"), std::string::npos) << naam;
+         }
+       }},
+  };
+  for (const Geval& geval : gevallen) {
+    SCOPED_TRACE(geval.naam);
+    TijdelijkeMap map;
+    std::string kies;
+    std::string ini = "[MAIN]\nLanguage=NL\nLastDirectory=" + map.Pad().string() + "\n";
+    if (!geval.maak(map, kies, ini)) {
+      std::printf("%s: skipped, no read-only folder can be made here\n", geval.naam);
+      continue;
+    }
+    SchrijfBestand(map / "Rivamo.INI", ini);
+    const bool lijst = kies.front() == '"';
+    const std::string script =
+        "zoek() { timeout 30 xdotool search --sync --onlyvisible --name \"$1\" | head -n 1; }\n"
+        // A window that does not come ends the script: the case went otherwise.
+        "druk() { w=$(zoek \"$1\"); [ -n \"$w\" ] || { kill $programma; exit 8; }; "
+        "xdotool windowfocus --sync \"$w\"; sleep 0.5; xdotool key \"$2\"; }\n"
+        "\"$0\" & programma=$!\n"
+        "xdotool windowfocus --sync \"$(zoek '^TAVO Killer$')\"\n"
+        "sleep 0.5\n" +
+        std::string(lijst ? "xdotool key shift+Tab Right Insert\n"  // the list page, add files
+                            "xdotool windowfocus --sync "
+                            "\"$(zoek '^Selecteer GPX bestanden voor import$')\"\n"
+                          : "xdotool key space\n"  // the file button has the focus at opening
+                            "xdotool windowfocus --sync "
+                            "\"$(zoek '^Selecteer GPX bestand voor import$')\"\n") +
+        "sleep 0.5\n"
+        "xdotool type --delay 5 \"$1\"\n"
+        "xdotool key Return\n"
+        "sleep 1\n" +
+        geval.toetsen +
+        "druk '^TAVO Killer$' alt+s\n"
+        "timeout 30 sh -c \"while kill -0 $programma 2>/dev/null; do sleep 0.2; done\" "
+        "|| kill $programma\n"
+        "wait $programma\n";
+    EXPECT_EQ(
+        Draai(map, "",
+              {"timeout", "180", "xvfb-run", "-a", "sh", "-c", script, RIVAMO_PROGRAMMA, kies}),
+        0);
+    geval.controle(map);
+  }
 }
 
 // A display that is named but not there: the conversion runs on the console instead of ending

@@ -28,6 +28,7 @@
 #include "windows/GeefNaam.h"
 #include "windows/HoofdScherm.h"
 #include "windows/KiesTaal.h"
+#include "windows/Routeverslag.h"
 #include "windows/Statusvenster.h"
 #include "windows/Voortgangsvenster.h"
 #include "windows/frmHelpEN.h"
@@ -114,23 +115,27 @@ void FotografeerAlles(Fotograaf& f, const std::string& taal, const QString& werk
   // The failed file's reason as the engine gives it.
   const IngevuldeTekst geenGpx = Ingevuld(teksten::kGeenGpx, {"html"});
   const std::string reden = taal == "EN" ? geenGpx.en : geenGpx.nl;
-  const auto gedaan = [&reden](const char* naam, Uitkomst uitkomst) {
+  // What the engine reports of a converted file: one route folded, one without extensions.
+  BestandsRapport rapport;
+  rapport.geschreven = true;
+  rapport.routes.push_back({"Hoge Venen", 9, {"Eupen", "Malmedy", "Stavelot", "Spa"}, 5, 37});
+  rapport.routes.push_back({"Terug", 2, {"Spa", "Eupen"}, 0, 0});
+  const auto gedaan = [&reden, &rapport](const char* naam, Uitkomst uitkomst) {
+    const bool gelukt = uitkomst == Uitkomst::Geconverteerd;
     return Gedaan{kMap + std::string("/") + naam + ".gpx",
-                  kMap + std::string("/omgezet/") + naam + " Rivamoged.gpx",
-                  uitkomst,
-                  uitkomst == Uitkomst::Geconverteerd ? std::string() : reden,
-                  {}};
+                  kMap + std::string("/omgezet/") + naam + " Rivamoged.gpx", uitkomst,
+                  gelukt ? std::string() : reden, gelukt ? rapport : BestandsRapport{}};
   };
+  const std::vector<Gedaan> lijstRun = {
+      gedaan("Ardennen", Uitkomst::Geconverteerd), gedaan("Eifel", Uitkomst::Mislukt),
+      gedaan("Vogezen met een lange naam", Uitkomst::Geconverteerd)};
   for (const std::uint8_t pagina : {1, 2}) {
     glo.AantalBestanden = pagina;
     HoofdScherm venster(glo, stores, platform, ini);
     if (pagina == 1) {
       venster.ToonUitkomst({gedaan("Ardennen", Uitkomst::Geconverteerd)}, false);
     } else {
-      venster.ToonUitkomst(
-          {gedaan("Ardennen", Uitkomst::Geconverteerd), gedaan("Eifel", Uitkomst::Mislukt),
-           gedaan("Vogezen met een lange naam", Uitkomst::Geconverteerd)},
-          true);
+      venster.ToonUitkomst(lijstRun, true);
     }
     f.Foto(venster, taal, QString("hoofdscherm-%1").arg(pagina));
     if (pagina == 2) {
@@ -140,6 +145,10 @@ void FotografeerAlles(Fotograaf& f, const std::string& taal, const QString& werk
       f.Foto(venster, taal, "hoofdscherm-2-groter");
     }
   }
+
+  // The report of the list run, over the main window as a user opens it.
+  Routeverslag verslag(taal, lijstRun);
+  f.Foto(verslag, taal, "verslag");
 
   frmInstellingen instellingen(glo, platform);
   f.Foto(instellingen, taal, "instellingen");
