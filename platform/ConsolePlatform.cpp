@@ -42,14 +42,8 @@ int ConsolePlatform::Toon(const Bericht& bericht) {
 
 void ConsolePlatform::DraaiPass(Pass& pass, const PassTeksten& teksten) {
   int getoond = -1;
-  bool eerste = true;
   for (std::uint64_t n = 0;; ++n) {
     const Pass::Stap stap = pass.Volgende();
-    if (stap == Pass::Stap::Einde && eerste) {
-      Toon(GeenRecordsBericht());
-      break;
-    }
-    eerste = false;
     if (stap != Pass::Stap::Verder) {
       break;
     }

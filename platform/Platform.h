@@ -53,8 +53,7 @@ class Platform {
   virtual ~Platform() = default;
   // Shows a message and returns the number of the button pressed, from 1.
   virtual int Toon(const Bericht& bericht) = 0;
-  // Runs a pass to its end, a stop or a cancel, showing its progress. When the first step finds
-  // no record at all, reports that with GeenRecordsBericht().
+  // Runs a pass to its end, a stop or a cancel, showing its progress.
   virtual void DraaiPass(Pass& pass, const PassTeksten& teksten) = 0;
   // Shows a one-line status window while `werk` runs, then closes it.
   virtual void ToonStatus(std::string_view tekst, const std::function<void()>& werk) = 0;

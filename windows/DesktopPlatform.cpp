@@ -66,7 +66,7 @@ int DesktopPlatform::Toon(const Bericht& bericht) {
 
 void DesktopPlatform::DraaiPass(Pass& pass, const PassTeksten& teksten) {
   const Onderliggend onder;
-  Voortgangsvenster venster(pass, teksten, *this, onder.Venster());
+  Voortgangsvenster venster(pass, teksten, onder.Venster());
   venster.toonNa = toonNa;
   if (bijVoortgang) {
     bijVoortgang(venster);

@@ -9,9 +9,8 @@
 
 namespace rivamo {
 
-Voortgangsvenster::Voortgangsvenster(Pass& pass, const PassTeksten& teksten, Platform& platform,
-                                     QWidget* ouder)
-    : QDialog(ouder), pass_(pass), platform_(platform) {
+Voortgangsvenster::Voortgangsvenster(Pass& pass, const PassTeksten& teksten, QWidget* ouder)
+    : QDialog(ouder), pass_(pass) {
   Opbouw o(this, 172, 88);
   setWindowTitle(QTekst(teksten.Titel));
   setModal(true);
@@ -72,13 +71,6 @@ void Voortgangsvenster::Batch() {
   try {
     for (std::uint64_t n = 1;; ++n) {
       const Pass::Stap stap = pass_.Volgende();
-      if (stap == Pass::Stap::Einde && !begonnen_) {
-        timer_.stop();
-        platform_.Toon(GeenRecordsBericht());
-        Klaar();
-        return;
-      }
-      begonnen_ = true;
       if (stap != Pass::Stap::Verder) {
         balk_->setValue(100);
         percentage_->setText("100%");

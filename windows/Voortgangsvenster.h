@@ -28,9 +28,7 @@ class Voortgangsvenster : public QDialog {
   // these ticks.
   static constexpr int kTikkenOngetekend = 10;
 
-  // `platform` shows the report of an input without records.
-  Voortgangsvenster(Pass& pass, const PassTeksten& teksten, Platform& platform,
-                    QWidget* ouder = nullptr);
+  Voortgangsvenster(Pass& pass, const PassTeksten& teksten, QWidget* ouder = nullptr);
 
   // Runs the pass to its end, a stop or Cancel; returns when the window has closed. What a step
   // threw is thrown again here, outside the window's event loop.
@@ -56,14 +54,12 @@ class Voortgangsvenster : public QDialog {
   void Klaar();
 
   Pass& pass_;
-  Platform& platform_;
   QTimer timer_;
   QProgressBar* balk_;
   QLabel* percentage_;
   QPushButton* annuleren_;
   bool getekend_ = false;
   int tikkenOngetekend_ = 0;
-  bool begonnen_ = false;
   bool klaar_ = false;
   bool geannuleerd_ = false;
   std::exception_ptr fout_;

@@ -73,18 +73,28 @@ Afloop DraaiFase(Platform& platform, Pass& pass, const Glo& glo, Fase fase) {
     explicit Bewaakt(Pass& pass) : pass_(pass) {}
     Stap Volgende() override {
       const Stap stap = pass_.Volgende();
+      leeg_ = !begonnen_ && stap == Stap::Einde;
+      begonnen_ = true;
       klaar_ = klaar_ || stap != Stap::Verder;
       return stap;
     }
     std::uint64_t Totaal() const override { return pass_.Totaal(); }
     std::uint64_t Gedaan() const override { return pass_.Gedaan(); }
     bool Klaar() const { return klaar_; }
+    bool Leeg() const { return leeg_; }  // the first step found no record at all
 
    private:
     Pass& pass_;
+    bool begonnen_ = false;
+    bool leeg_ = false;
     bool klaar_ = false;
   } bewaakt(pass);
   platform.DraaiPass(bewaakt, TekstenVoor(glo, fase));
+  // Told here, through the run's own platform: in a list run it is that file's failure, told with
+  // the others at the end.
+  if (bewaakt.Leeg()) {
+    platform.Toon(GeenRecordsBericht());
+  }
   return bewaakt.Klaar() ? Afloop::Klaar : Afloop::Geannuleerd;
 }
 

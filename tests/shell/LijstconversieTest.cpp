@@ -109,6 +109,16 @@ TEST(Lijstconversie, EveryFileOfTheList) {
        "1 van 2 bestanden geconverteerd|Mislukt: weg.gpx",
        "weg.gpx: Niet geconverteerd: Het bestand kon niet worden geopend: bestand of map bestaat "
        "niet."},
+      {"AnEmptyFileIsToldWithTheOthersAtTheEnd",
+       {"a/=leeg.gpx", "b/y.gpx"},
+       0,
+       "/ergens",
+       {"b/y Rivamoged.gpx"},
+       {"Niet alles geconverteerd"},
+       "Aanmaken bestand (bestand 2 van 2)",
+       "1 van 2 bestanden geconverteerd|Mislukt: leeg.gpx",
+       "leeg.gpx: Niet geconverteerd: Het bestand is geen welgevormde XML: regel 1, kolom 1: geen "
+       "element gevonden (no element found)."},
       {"AFileThatFailsDoesNotStopTheOthers",
        {"a/-notities.gpx", "b/y.gpx"},
        0,
@@ -139,11 +149,13 @@ TEST(Lijstconversie, EveryFileOfTheList) {
         stores.extraBestanden.Voegtoe(map.Pad(naam.substr(1)));
         continue;
       }
-      const std::size_t streep = naam.find('-');
+      // "-": a file that is no GPX; "=": an empty one.
+      const std::size_t streep = naam.find_first_of("-=");
+      const char soort = streep != std::string::npos ? naam[streep] : ' ';
       if (streep != std::string::npos) {
         naam.erase(streep, 1);
       }
-      SchrijfBestand(map / naam, streep != std::string::npos ? "geen gpx\n" : kRoute);
+      SchrijfBestand(map / naam, soort == '-' ? "geen gpx\n" : soort == '=' ? "" : kRoute);
       stores.extraBestanden.Voegtoe(map.Pad(naam));
     }
     TestPlatform platform;

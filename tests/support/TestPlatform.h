@@ -36,9 +36,6 @@ class TestPlatform : public Platform {
       if (naStap) {
         naStap(pass, stap);
       }
-      if (stap == Pass::Stap::Einde && gezien.stappen == 0) {
-        Toon(GeenRecordsBericht());
-      }
       if (stap != Pass::Stap::Verder) {
         break;
       }

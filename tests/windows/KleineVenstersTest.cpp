@@ -310,8 +310,7 @@ TEST(Vensters, TextsAndLayoutInBothLanguages) {
     vensters.push_back(std::make_unique<KiesTaal>());
     vensters.push_back(std::make_unique<GeefNaam>(taal));
     vensters.push_back(std::make_unique<Voortgangsvenster>(
-        pass, PassTeksten{"Progress...", "0%", "Filtering Waypoints (file 2 of 3)", "&Cancel"},
-        platform));
+        pass, PassTeksten{"Progress...", "0%", "Filtering Waypoints (file 2 of 3)", "&Cancel"}));
     vensters.push_back(std::make_unique<Statusvenster>("determine gpx format"));
 
     const std::vector<std::pair<const char*, std::string>> titels = {

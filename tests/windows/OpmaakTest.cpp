@@ -181,7 +181,7 @@ class Opmaak : public ::testing::Test {
   }
   std::unique_ptr<QWidget> Voortgang(const std::string& taal, Fase fase) {
     glo.Taal = taal;
-    auto venster = std::make_unique<Voortgangsvenster>(pass, TekstenVoor(glo, fase), platform);
+    auto venster = std::make_unique<Voortgangsvenster>(pass, TekstenVoor(glo, fase));
     venster->grootsteBatch = 1;
     return venster;
   }

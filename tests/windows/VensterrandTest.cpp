@@ -73,7 +73,7 @@ TEST(Vensterrand, EveryWindowHasTheProgramIconAndOnlyTitleButtonsThatWork) {
       {"Voortgangsvenster",
        [&] {
          return std::make_unique<Voortgangsvenster>(
-             pass, PassTeksten{"Voortgang...", "0%", "Inlezen gpx", "&Annuleren"}, platform);
+             pass, PassTeksten{"Voortgang...", "0%", "Inlezen gpx", "&Annuleren"});
        },
        true, false},
       // Its work runs while it shows: nothing would answer a close box.

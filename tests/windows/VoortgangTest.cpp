@@ -311,7 +311,7 @@ TEST(Voortgangsvenster, WhatAStepThrowsIsThrownAfterTheWindowClosed) {
     std::uint64_t Gedaan() const override { return 0; }
   } pass;
   ProefPlatform platform;
-  Voortgangsvenster venster(pass, {"Voortgang...", "0%", "", "&Annuleren"}, platform);
+  Voortgangsvenster venster(pass, {"Voortgang...", "0%", "", "&Annuleren"});
   EXPECT_THROW(venster.Draai(), std::runtime_error);
   EXPECT_FALSE(venster.isVisible());
 }

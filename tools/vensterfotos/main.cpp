@@ -177,7 +177,7 @@ void FotografeerAlles(Fotograaf& f, const std::string& taal, const QString& werk
   glo.BestandNr = 2;
   glo.BestandenTotaal = 3;
   Pass40 pass;
-  Voortgangsvenster voortgang(pass, TekstenVoor(glo, Fase::BepalenWayPoint), platform);
+  Voortgangsvenster voortgang(pass, TekstenVoor(glo, Fase::BepalenWayPoint));
   voortgang.grootsteBatch = 40;
   f.Foto(voortgang, taal, "voortgang");
   Statusvenster status(Stap1Tekst(glo));
