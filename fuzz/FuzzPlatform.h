@@ -21,7 +21,9 @@ class StillePlatform : public Platform {
   }
   void ToonOpties(const std::string& /*taal*/) override {}
   std::string KiesTaal() override { return "NL"; }
-  std::string GeefNaam(const std::string& /*taal*/) override { return ""; }
+  std::string GeefNaam(const std::string& /*taal*/, const std::string& /*voorstel*/) override {
+    return "";
+  }
 };
 
 // A folder of this process's own, made the current folder once, so the work file stays there.
