@@ -33,7 +33,7 @@ class StilPlatform : public Platform {
   void ToonStatus(std::string_view, const std::function<void()>& werk) override { werk(); }
   void ToonOpties(const std::string&) override {}
   std::string KiesTaal() override { return "EN"; }
-  std::string GeefNaam(const std::string&) override { return {}; }
+  std::string GeefNaam(const std::string&, const std::string&) override { return {}; }
 };
 
 std::string TijdelijkPad(const char* naam) {
