@@ -131,4 +131,27 @@ Verslag VerslagVan(const std::string& taal, const std::vector<Gedaan>& runs, boo
   return verslag;
 }
 
+std::vector<std::string> VerslagRegels(const std::string& taal, const std::vector<Gedaan>& run) {
+  std::vector<std::string> regels;
+  for (const Gedaan& gedaan : run) {
+    if (gedaan.uitkomst == Uitkomst::GeenBestand) {
+      continue;
+    }
+    if (!regels.empty()) {
+      regels.emplace_back();
+    }
+    regels.push_back(gedaan.bron);
+    const std::string resultaat = ResultaatTekst(taal, gedaan);
+    if (gedaan.uitkomst == Uitkomst::Geconverteerd) {
+      regels.push_back(resultaat + " -> " + gedaan.nieuw);
+    } else {
+      regels.push_back(gedaan.reden.empty() ? resultaat : resultaat + ": " + gedaan.reden);
+    }
+    for (const std::string& regel : RouteRegels(taal, gedaan)) {
+      regels.push_back(regel);
+    }
+  }
+  return regels;
+}
+
 }  // namespace rivamo

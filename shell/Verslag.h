@@ -42,4 +42,9 @@ std::vector<std::string> RouteRegels(const std::string& taal, const Gedaan& geda
 // it. A one-file run that had no file to convert says nothing; its message said it.
 Verslag VerslagVan(const std::string& taal, const std::vector<Gedaan>& runs, bool lijst);
 
+// The lines of the report of `run` in `taal`: per file its source, its result (with the new file,
+// or why not) and what the run did to each of its routes, as the shell words them; a blank line
+// between files. A file the run had no source for is left out.
+std::vector<std::string> VerslagRegels(const std::string& taal, const std::vector<Gedaan>& run);
+
 }  // namespace rivamo

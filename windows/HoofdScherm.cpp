@@ -40,7 +40,6 @@
 #include "windows/Routeverslag.h"
 #include "windows/Toolkittaal.h"
 #include "windows/Vensteropbouw.h"
-#include "windows/Vensterteksten.h"
 #include "windows/frmHelpEN.h"
 #include "windows/frmHelpNL.h"
 #include "windows/frmInstellingen.h"

@@ -1,6 +1,5 @@
+#include "platform/Teksten.h"
 #include "windows/Platformeigen.h"
-
-#include "windows/Vensterteksten.h"
 
 namespace rivamo {
 

@@ -1,4 +1,5 @@
 #include "windows/Routeverslag.h"
+#include "platform/Teksten.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -6,32 +7,8 @@
 
 #include "windows/Pictogrammen.h"
 #include "windows/Vensteropbouw.h"
-#include "windows/Vensterteksten.h"
 
 namespace rivamo {
-
-std::vector<std::string> VerslagRegels(const std::string& taal, const std::vector<Gedaan>& run) {
-  std::vector<std::string> regels;
-  for (const Gedaan& gedaan : run) {
-    if (gedaan.uitkomst == Uitkomst::GeenBestand) {
-      continue;
-    }
-    if (!regels.empty()) {
-      regels.emplace_back();
-    }
-    regels.push_back(gedaan.bron);
-    const std::string resultaat = ResultaatTekst(taal, gedaan);
-    if (gedaan.uitkomst == Uitkomst::Geconverteerd) {
-      regels.push_back(resultaat + " -> " + gedaan.nieuw);
-    } else {
-      regels.push_back(gedaan.reden.empty() ? resultaat : resultaat + ": " + gedaan.reden);
-    }
-    for (const std::string& regel : RouteRegels(taal, gedaan)) {
-      regels.push_back(regel);
-    }
-  }
-  return regels;
-}
 
 Routeverslag::Routeverslag(const std::string& taal, const std::vector<Gedaan>& run, QWidget* ouder)
     : QDialog(ouder) {

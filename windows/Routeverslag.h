@@ -9,11 +9,6 @@
 
 namespace rivamo {
 
-// The lines of the report of `run` in `taal`: per file its source, its result (with the new file,
-// or why not) and what the run did to each of its routes, as the shell words them; a blank line
-// between files. A file the run had no source for is left out.
-std::vector<std::string> VerslagRegels(const std::string& taal, const std::vector<Gedaan>& run);
-
 // What the last run did to each file and route, to read and copy: Enter, Escape or the close box
 // close it.
 class Routeverslag : public QDialog {
