@@ -52,9 +52,9 @@ struct Stempel {
 Stempel StempelVan(const std::string& pad);
 
 // What of a path is longer than the system takes: the file's own name (255 bytes on Linux, 255
-// UTF-16 units on Windows), or the whole path (4095 bytes on Linux; 259 UTF-16 units on Windows,
-// whose long paths this program does not ask for). `naastNaam`: a name of this length is made
-// beside it in its folder too, and must fit as well.
+// UTF-16 units on Windows), or the whole path (4095 bytes on Linux; on Windows 32767 UTF-16
+// units, as the file layer hands long paths over with the prefix "\\?\"). `naastNaam`: a name of
+// this length is made beside it in its folder too, and must fit as well.
 enum class TeLang { Niets, Naam, Pad };
 TeLang TeLangVoorSysteem(const std::string& pad, std::size_t naastNaam = 0);
 
@@ -154,18 +154,18 @@ void VoorElkeNaam(const std::string& map, const std::function<void(const std::st
 
 // --- files of runs that may have been killed
 
-// Creates `pad` anew as this program's temporary file (as MaakExclusief, with the permissions of
-// any new file of the user), marked as the program's and as being written by this run for as long
-// as it is open: on Linux it is made without a name, locked and marked (an extended attribute),
-// and only then given its name, so no other run ever sees it unlocked or unmarked. Windows needs
-// nothing more: the open file says it.
-int MaakBezig(const std::string& pad);
+// Creates `pad` anew as this program's temporary file (as MaakExclusief), marked as the program's
+// and as being written by this run for as long as it is open: on Linux it is made without a name,
+// locked and marked (an extended attribute), and only then given its name, so no other run ever
+// sees it unlocked or unmarked; on Windows it is made hidden, and the open file says it is being
+// written.
+int MaakBezig(const std::string& pad, unsigned modus = 0666);
 
 // The mark of MaakBezig taken off, before the file takes another's place.
 void HaalMerkWeg(int fd);
 
-// Removes `pad` when it is a temporary file of this program, of this user, that no run has open
-// as being written: a file of the user that only has such a name stays.
+// Removes `pad` when it is a temporary file of this program (marked), of this user, that no run
+// has open as being written: a file of the user that only has such a name stays.
 void VerwijderAchtergelaten(const std::string& pad);
 
 // A number of this process, for telling runs apart.
@@ -176,9 +176,10 @@ std::uint64_t ProcesNummer();
 // end. Only this user's runs can take it, so no one else can stall them: on Linux a lock file
 // named after the folder's device and number in a folder only the user may enter (his
 // XDG_RUNTIME_DIR, else /tmp/rivamo-<uid>; the folder itself when neither will do); on Windows a
-// named mutex of the user's session, named after a hash of the full path in capitals, as Windows
-// does not tell names apart by case. When the folder cannot be opened nothing is held. A holder
-// that has to wait does it through `wachten`, which can say so meanwhile.
+// named mutex of the user's session, named after the folder's volume serial number and file
+// number, so every way of writing the folder (drive letters, letter case) holds the same lock. When
+// the folder cannot be opened nothing is held. A holder that has to wait does it through `wachten`,
+// which can say so meanwhile.
 class MapGrendel {
  public:
   using Wachten = std::function<void(const std::function<void()>& wacht)>;

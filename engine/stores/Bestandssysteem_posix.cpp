@@ -335,10 +335,10 @@ void Merk(int fd) {
 
 }  // namespace
 
-int MaakBezig(const std::string& pad) {
+int MaakBezig(const std::string& pad, unsigned modus) {
   const std::size_t scheiding = pad.rfind('/');
   const std::string map = scheiding == std::string::npos ? "." : pad.substr(0, scheiding + 1);
-  int fd = ::open(map.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+  int fd = ::open(map.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, static_cast<mode_t>(modus));
   if (fd >= 0) {
     Merk(fd);
     ::flock(fd, LOCK_EX | LOCK_NB);
@@ -357,7 +357,7 @@ int MaakBezig(const std::string& pad) {
   }
   // A file system without unnamed files: the mark comes after the lock, so a run that finds the
   // file between its making and its lock leaves it alone, as unmarked.
-  fd = MaakExclusief(pad, 0666);
+  fd = MaakExclusief(pad, modus);
   if (fd >= 0) {
     ::flock(fd, LOCK_EX | LOCK_NB);
     Merk(fd);

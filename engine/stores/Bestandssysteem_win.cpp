@@ -22,6 +22,11 @@ namespace {
 // the program removes and renames its own files while they are open, and a second reader of the
 // new file reads beside its writer.
 constexpr DWORD kDelen = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+// The longest path the system takes with the prefix "\\?\", in UTF-16 units, the closing zero
+// included.
+constexpr std::size_t kLangsteNaam = 32767;
+// Shorter names are handed over as they are (a folder's name must leave room for an 8.3 name).
+constexpr std::size_t kKorteNaam = MAX_PATH - 12;
 // ReadFile and WriteFile count in 32 bits.
 constexpr std::size_t kGrootsteStuk = std::size_t{1} << 30;
 
@@ -76,17 +81,22 @@ int ErrnoVan(DWORD fout) {
   }
 }
 
-// The errno value of the last failed Windows call, also left in errno.
-int Mislukt() {
-  errno = ErrnoVan(::GetLastError());
+// The errno value of a failed Windows call's error, also left in errno. The error is read at once
+// after the call, before any other call can replace it.
+int Mislukt(DWORD fout) {
+  errno = ErrnoVan(fout);
   return errno;
+}
+int Mislukt() {
+  return Mislukt(::GetLastError());
 }
 
 HANDLE HandleVan(int fd) {
   return fd < 0 ? INVALID_HANDLE_VALUE : reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
 }
 
-// A C runtime descriptor over `h`, which it then owns; -1 and errno when there is none.
+// A C runtime descriptor over `h`, which it then owns; -1 and errno when there is none (the error
+// of the call that gave `h`, read before anything else).
 int AlsDescriptor(HANDLE h, int vlaggen) {
   if (h == INVALID_HANDLE_VALUE) {
     Mislukt();
@@ -107,11 +117,49 @@ bool IsEigen(HANDLE h) {
          (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
 }
 
+// The program's own temporary files are hidden: the mark that tells them from a user's file that
+// only has such a name. A file system that keeps no such attribute keeps them unmarked, and a
+// killed run's file then stays rather than a user's being taken for it.
+constexpr DWORD kMerk = FILE_ATTRIBUTE_HIDDEN;
+
+void ZetKenmerken(HANDLE h, DWORD aan, DWORD uit) {
+  FILE_BASIC_INFO info{};
+  if (::GetFileInformationByHandleEx(h, FileBasicInfo, &info, sizeof info)) {
+    info.FileAttributes = ((info.FileAttributes & ~uit) | aan) & ~FILE_ATTRIBUTE_NORMAL;
+    if (info.FileAttributes == 0) {
+      info.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+    }
+    ::SetFileInformationByHandle(h, FileBasicInfo, &info, sizeof info);
+  }
+}
+
+// The name as the system's calls take it. A path longer than the old limit of 260 characters is
+// made whole and given the prefix "\\?\", which lifts the limit on every Windows; shorter ones stay
+// as they are, so that a relative name keeps meaning what the user's current folder makes of it.
+std::wstring SysteemNaam(const std::string& pad) {
+  std::wstring naam = NaarUtf16(pad);
+  if (naam.size() < kKorteNaam || naam.rfind(L"\\\\?\\", 0) == 0 ||
+      naam.rfind(L"\\\\.\\", 0) == 0) {
+    return naam;
+  }
+  const DWORD lengte = ::GetFullPathNameW(naam.c_str(), 0, nullptr, nullptr);
+  if (lengte == 0) {
+    return naam;
+  }
+  std::wstring vol(lengte, L'\0');
+  vol.resize(::GetFullPathNameW(naam.c_str(), lengte, vol.data(), nullptr));
+  // "\\server\share\..." becomes "\\?\UNC\server\share\...".
+  if (vol.rfind(L"\\\\", 0) == 0) {
+    return L"\\\\?\\UNC\\" + vol.substr(2);
+  }
+  return L"\\\\?\\" + vol;
+}
+
 // Opened to be looked at, a link followed; no rights on the content are asked, so no one's way of
 // sharing it stands in the way.
 HANDLE OpenOmTeBekijken(const std::string& pad) {
-  return ::CreateFileW(NaarUtf16(pad).c_str(), FILE_READ_ATTRIBUTES, kDelen, nullptr, OPEN_EXISTING,
-                       FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  return ::CreateFileW(SysteemNaam(pad).c_str(), FILE_READ_ATTRIBUTES, kDelen, nullptr,
+                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
 }
 
 std::uint64_t Samen(DWORD hoog, DWORD laag) {
@@ -148,24 +196,26 @@ std::filesystem::path PadVan(const std::string& naam) {
 }
 
 TeLang TeLangVoorSysteem(const std::string& pad, std::size_t naastNaam) {
-  std::wstring breed = NaarUtf16(pad);
+  const std::wstring breed = NaarUtf16(pad);
   const std::size_t scheiding = breed.find_last_of(L"\\/");
   const std::size_t naam =
       scheiding == std::wstring::npos ? breed.size() : breed.size() - scheiding - 1;
   if (naam > 255) {
     return TeLang::Naam;
   }
-  // Windows takes a relative name whole: the limit is on the full path, closing zero included.
-  const DWORD nodig = ::GetFullPathNameW(breed.c_str(), 0, nullptr, nullptr);
-  const std::size_t volledig = nodig > 0 ? nodig - 1 : breed.size();
+  // Windows takes a relative name whole: the limit is on the full path, "\\?\UNC\" and the
+  // closing zero included.
+  const std::wstring systeem = SysteemNaam(pad);
+  const DWORD nodig = ::GetFullPathNameW(systeem.c_str(), 0, nullptr, nullptr);
+  const std::size_t volledig = (nodig > 0 ? nodig - 1 : systeem.size()) + 8;
   const std::size_t map = volledig - std::min(volledig, naam);
-  return std::max(volledig, map + naastNaam) >= MAX_PATH ? TeLang::Pad : TeLang::Niets;
+  return std::max(volledig, map + naastNaam) >= kLangsteNaam ? TeLang::Pad : TeLang::Niets;
 }
 
 Soort SoortVan(const std::string& pad) {
   const HANDLE h = OpenOmTeBekijken(pad);
   if (h == INVALID_HANDLE_VALUE) {
-    const DWORD kenmerken = ::GetFileAttributesW(NaarUtf16(pad).c_str());
+    const DWORD kenmerken = ::GetFileAttributesW(SysteemNaam(pad).c_str());
     if (kenmerken == INVALID_FILE_ATTRIBUTES || (kenmerken & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
       return Soort::Geen;
     }
@@ -213,21 +263,26 @@ Stempel StempelVan(const std::string& pad) {
 }
 
 int MaakExclusief(const std::string& pad, unsigned /*modus*/) {
-  const std::wstring naam = NaarUtf16(pad);
+  const std::wstring naam = SysteemNaam(pad);
   // A link in the place is not followed: it is there, so nothing is made.
   const HANDLE h =
       ::CreateFileW(naam.c_str(), GENERIC_READ | GENERIC_WRITE, kDelen, nullptr, CREATE_NEW,
                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-  if (h == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_ACCESS_DENIED &&
-      ::GetFileAttributesW(naam.c_str()) != INVALID_FILE_ATTRIBUTES) {
-    errno = EEXIST;  // a folder of that name, say
+  if (h == INVALID_HANDLE_VALUE) {
+    const DWORD fout = ::GetLastError();
+    if (fout == ERROR_ACCESS_DENIED &&
+        ::GetFileAttributesW(naam.c_str()) != INVALID_FILE_ATTRIBUTES) {
+      errno = EEXIST;  // a folder of that name, say
+    } else {
+      Mislukt(fout);  // a folder that may not be written: not "not found"
+    }
     return -1;
   }
   return AlsDescriptor(h, _O_RDWR);
 }
 
 int OpenEigen(const std::string& pad, bool schrijven) {
-  const std::wstring naam = NaarUtf16(pad);
+  const std::wstring naam = SysteemNaam(pad);
   const DWORD kenmerken = ::GetFileAttributesW(naam.c_str());
   if (kenmerken == INVALID_FILE_ATTRIBUTES) {
     Mislukt();
@@ -255,7 +310,7 @@ int OpenEigen(const std::string& pad, bool schrijven) {
 
 int OpenVoorSchrijven(const std::string& pad) {
   return AlsDescriptor(
-      ::CreateFileW(NaarUtf16(pad).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+      ::CreateFileW(SysteemNaam(pad).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr),
       _O_WRONLY);
 }
@@ -263,7 +318,7 @@ int OpenVoorSchrijven(const std::string& pad) {
 std::FILE* OpenVoorLezen(const std::string& pad) {
   // A folder opens as on Linux, and reading it ends at once.
   const int fd = AlsDescriptor(
-      ::CreateFileW(NaarUtf16(pad).c_str(), GENERIC_READ, kDelen, nullptr, OPEN_EXISTING,
+      ::CreateFileW(SysteemNaam(pad).c_str(), GENERIC_READ, kDelen, nullptr, OPEN_EXISTING,
                     FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr),
       _O_RDONLY);
   if (fd < 0) {
@@ -277,7 +332,7 @@ std::FILE* OpenVoorLezen(const std::string& pad) {
 }
 
 int OpenLezen(const std::string& pad) {
-  return AlsDescriptor(::CreateFileW(NaarUtf16(pad).c_str(), GENERIC_READ, kDelen, nullptr,
+  return AlsDescriptor(::CreateFileW(SysteemNaam(pad).c_str(), GENERIC_READ, kDelen, nullptr,
                                      OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr),
                        _O_RDONLY);
 }
@@ -374,7 +429,7 @@ void BeginNaarSchijf(int /*fd*/, std::uint64_t /*positie*/, std::uint64_t /*leng
 void SynchroniseerMap(const std::string& /*map*/) {}
 
 int NeemOver(const std::string& oud, int fd) {
-  const DWORD kenmerken = ::GetFileAttributesW(NaarUtf16(oud).c_str());
+  const DWORD kenmerken = ::GetFileAttributesW(SysteemNaam(oud).c_str());
   if (kenmerken == INVALID_FILE_ATTRIBUTES ||
       (kenmerken & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
     return 0;
@@ -382,18 +437,15 @@ int NeemOver(const std::string& oud, int fd) {
   // A read-only file is refused before it is replaced; hidden and system stay as they were, where
   // the file system keeps them.
   const DWORD houden = kenmerken & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
-  FILE_BASIC_INFO info{};
-  if (houden != 0 &&
-      ::GetFileInformationByHandleEx(HandleVan(fd), FileBasicInfo, &info, sizeof info)) {
-    info.FileAttributes = (info.FileAttributes & ~FILE_ATTRIBUTE_NORMAL) | houden;
-    ::SetFileInformationByHandle(HandleVan(fd), FileBasicInfo, &info, sizeof info);
+  if (houden != 0) {
+    ZetKenmerken(HandleVan(fd), houden, 0);
   }
   return 0;
 }
 
 std::uint64_t AantalNamen(const std::string& pad) {
   const HANDLE h =
-      ::CreateFileW(NaarUtf16(pad).c_str(), FILE_READ_ATTRIBUTES, kDelen, nullptr, OPEN_EXISTING,
+      ::CreateFileW(SysteemNaam(pad).c_str(), FILE_READ_ATTRIBUTES, kDelen, nullptr, OPEN_EXISTING,
                     FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (h == INVALID_HANDLE_VALUE) {
     return 0;
@@ -406,18 +458,18 @@ std::uint64_t AantalNamen(const std::string& pad) {
 
 int Hernoem(const std::string& van, const std::string& naar) {
   // Returns once the rename is on the disk, as a folder sync would.
-  return ::MoveFileExW(NaarUtf16(van).c_str(), NaarUtf16(naar).c_str(),
+  return ::MoveFileExW(SysteemNaam(van).c_str(), SysteemNaam(naar).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
              ? 0
              : Mislukt();
 }
 
 int Verwijder(const std::string& pad) {
-  return ::DeleteFileW(NaarUtf16(pad).c_str()) ? 0 : Mislukt();
+  return ::DeleteFileW(SysteemNaam(pad).c_str()) ? 0 : Mislukt();
 }
 
 bool VerwijderEigen(const std::string& pad) {
-  const std::wstring naam = NaarUtf16(pad);
+  const std::wstring naam = SysteemNaam(pad);
   const DWORD kenmerken = ::GetFileAttributesW(naam.c_str());
   if (kenmerken == INVALID_FILE_ATTRIBUTES) {
     return Mislukt() == ENOENT;
@@ -429,14 +481,14 @@ bool VerwijderEigen(const std::string& pad) {
 }
 
 void VoorElkeNaam(const std::string& map, const std::function<void(const std::string&)>& doe) {
-  std::wstring patroon = NaarUtf16(map);
-  if (!patroon.empty() && patroon.back() != L'\\' && patroon.back() != L'/' &&
-      patroon.back() != L':') {
-    patroon += L'\\';
+  std::string patroon = map;
+  if (!patroon.empty() && patroon.back() != '\\' && patroon.back() != '/' &&
+      patroon.back() != ':') {
+    patroon += '\\';
   }
-  patroon += L'*';
+  patroon += '*';
   WIN32_FIND_DATAW gevonden{};
-  const HANDLE zoek = ::FindFirstFileExW(patroon.c_str(), FindExInfoBasic, &gevonden,
+  const HANDLE zoek = ::FindFirstFileExW(SysteemNaam(patroon).c_str(), FindExInfoBasic, &gevonden,
                                          FindExSearchNameMatch, nullptr, 0);
   if (zoek == INVALID_HANDLE_VALUE) {
     return;
@@ -447,20 +499,33 @@ void VoorElkeNaam(const std::string& map, const std::function<void(const std::st
   ::FindClose(zoek);
 }
 
-int MaakBezig(const std::string& pad) {
-  return MaakExclusief(pad, 0666);
+int MaakBezig(const std::string& pad, unsigned /*modus*/) {
+  const std::wstring naam = SysteemNaam(pad);
+  // Made hidden at once, so no other run ever sees it unmarked; being written, it is open, which
+  // keeps other runs from removing it.
+  const HANDLE h = ::CreateFileW(naam.c_str(), GENERIC_READ | GENERIC_WRITE, kDelen, nullptr,
+                                 CREATE_NEW, kMerk | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    Mislukt();
+    return -1;
+  }
+  return AlsDescriptor(h, _O_RDWR);
 }
 
-void HaalMerkWeg(int /*fd*/) {}
+void HaalMerkWeg(int fd) {
+  ZetKenmerken(HandleVan(fd), 0, kMerk);
+}
 
 void VerwijderAchtergelaten(const std::string& pad) {
   // Opened without sharing, which fails while any run still has it open.
-  const HANDLE h = ::CreateFileW(NaarUtf16(pad).c_str(), DELETE | FILE_READ_ATTRIBUTES, 0, nullptr,
-                                 OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  const HANDLE h = ::CreateFileW(SysteemNaam(pad).c_str(), DELETE | FILE_READ_ATTRIBUTES, 0,
+                                 nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (h == INVALID_HANDLE_VALUE) {
     return;
   }
-  if (IsEigen(h)) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (IsEigen(h) && ::GetFileInformationByHandle(h, &info) &&
+      (info.dwFileAttributes & kMerk) != 0) {
     FILE_DISPOSITION_INFO weg{};
     weg.DeleteFile = TRUE;
     ::SetFileInformationByHandle(h, FileDispositionInfo, &weg, sizeof weg);
@@ -473,34 +538,28 @@ std::uint64_t ProcesNummer() {
 }
 
 MapGrendel::MapGrendel(const std::string& map, const Wachten& wachten) {
-  const std::wstring naam = NaarUtf16(map);
-  const DWORD lengte = ::GetFullPathNameW(naam.c_str(), 0, nullptr, nullptr);
-  if (lengte == 0) {
+  // Named after what the folder is, not after how it is written: through another drive letter
+  // (subst, a share of a local disk), in another letter case or as an 8.3 name it is the same
+  // folder, and two runs there share its work file.
+  const HANDLE h = OpenOmTeBekijken(map);
+  if (h == INVALID_HANDLE_VALUE) {
     return;
   }
-  std::wstring vol(lengte, L'\0');
-  vol.resize(::GetFullPathNameW(naam.c_str(), lengte, vol.data(), nullptr));
-  // "C:\Routes\" and "c:\routes" are the same folder.
-  while (vol.size() > 3 && vol.back() == L'\\') {
-    vol.pop_back();
-  }
-  std::wstring hoofdletters(vol.size(), L'\0');
-  if (!vol.empty() &&
-      ::LCMapStringW(LOCALE_INVARIANT, LCMAP_UPPERCASE, vol.data(), static_cast<int>(vol.size()),
-                     hoofdletters.data(), static_cast<int>(hoofdletters.size())) == 0) {
-    hoofdletters = vol;
-  }
-  // The full path may be longer than a mutex's name may be: a hash of it stands in for it.
-  std::uint64_t hash = 0xcbf29ce484222325u;  // FNV-1a
-  for (const wchar_t c : hoofdletters) {
-    for (const unsigned byte : {static_cast<unsigned>(c) & 0xFFu, static_cast<unsigned>(c) >> 8}) {
-      hash = (hash ^ byte) * 0x100000001b3u;
-    }
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool bekend = ::GetFileInformationByHandle(h, &info) != 0;
+  ::CloseHandle(h);
+  if (!bekend) {
+    return;
   }
   std::wstring mutexNaam = L"Local\\Rivamo-";
-  for (int schuif = 60; schuif >= 0; schuif -= 4) {
-    mutexNaam += L"0123456789abcdef"[(hash >> schuif) & 0xFu];
-  }
+  const auto hex = [&mutexNaam](std::uint64_t getal, int cijfers) {
+    for (int schuif = 4 * (cijfers - 1); schuif >= 0; schuif -= 4) {
+      mutexNaam += L"0123456789abcdef"[(getal >> schuif) & 0xFu];
+    }
+  };
+  hex(info.dwVolumeSerialNumber, 8);
+  mutexNaam += L'-';
+  hex(Samen(info.nFileIndexHigh, info.nFileIndexLow), 16);
   const HANDLE mutex = ::CreateMutexW(nullptr, FALSE, mutexNaam.c_str());
   if (mutex == nullptr) {
     return;
