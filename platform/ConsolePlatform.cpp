@@ -26,6 +26,11 @@ bool IsTerminal(int fd) {
 #endif
 }
 
+std::mutex& ConsoleSlot() {
+  static std::mutex slot;
+  return slot;
+}
+
 ConsolePlatform::ConsolePlatform()
     : ConsolePlatform(std::cin, std::cout, std::cerr, IsTerminal(0), IsTerminal(2)) {}
 
@@ -36,6 +41,7 @@ int ConsolePlatform::Toon(const Bericht& bericht) {
       c = '\n';
     }
   }
+  const std::lock_guard<std::mutex> slot(ConsoleSlot());
   fout_ << bericht.Titel << "\n" << tekst << "\n" << std::flush;
   return bericht.StandaardKnop;
 }
@@ -50,18 +56,21 @@ void ConsolePlatform::DraaiPass(Pass& pass, const PassTeksten& teksten) {
     if (terminal_ && n % 4096 == 0) {
       const int procent = Procent(pass);
       if (procent != getoond) {
+        const std::lock_guard<std::mutex> slot(ConsoleSlot());
         fout_ << "\r" << teksten.Regel << " " << procent << "%" << std::flush;
         getoond = procent;
       }
     }
   }
   if (terminal_ && getoond >= 0) {
+    const std::lock_guard<std::mutex> slot(ConsoleSlot());
     fout_ << "\r" << teksten.Regel << " 100%\n" << std::flush;
   }
 }
 
 void ConsolePlatform::ToonStatus(std::string_view tekst, const std::function<void()>& werk) {
   if (terminal_ && !tekst.empty()) {
+    const std::lock_guard<std::mutex> slot(ConsoleSlot());
     fout_ << tekst << "\n" << std::flush;
   }
   werk();
@@ -72,7 +81,10 @@ std::string ConsolePlatform::KiesTaal() {
     return "NL";
   }
   for (;;) {
-    fout_ << "Standaard taal / default language (NL, EN) [NL]: " << std::flush;
+    {
+      const std::lock_guard<std::mutex> slot(ConsoleSlot());
+      fout_ << "Standaard taal / default language (NL, EN) [NL]: " << std::flush;
+    }
     std::string antwoord;
     if (!std::getline(in_, antwoord)) {
       return "NL";
@@ -96,7 +108,10 @@ std::string ConsolePlatform::GeefNaam(const std::string& taal, const std::string
     return "";
   }
   for (;;) {
-    fout_ << VensterTekst(taal, teksten::kNaamVraag) << std::flush;
+    {
+      const std::lock_guard<std::mutex> slot(ConsoleSlot());
+      fout_ << VensterTekst(taal, teksten::kNaamVraag) << std::flush;
+    }
     std::string naam;
     if (!std::getline(in_, naam)) {
       return "";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iostream>
+#include <mutex>
 
 #include "platform/Platform.h"
 
@@ -35,6 +36,11 @@ class ConsolePlatform : public Platform {
   bool invoerTerminal_;
   bool terminal_;
 };
+
+// Held while the console platform writes a message, a progress line or a question, so that what
+// it writes stays whole. An interruption takes it for good before it prints its own line: nothing
+// is printed after that line's start.
+std::mutex& ConsoleSlot();
 
 // Whether the file descriptor `fd` (0, 1, 2 for the standard streams) is a terminal the user
 // types on or reads. On Windows only a console counts: the device NUL is none.

@@ -34,9 +34,11 @@ std::string Onderbrekingstekst(const std::string& taal, const char* oorzaak,
   return tekst;
 }
 
-// Clears up and tells what was not written. A progress line may stand on the terminal: the
-// message then starts on a line of its own.
+// Clears up and tells what was not written. A message being printed is finished first, and no
+// other is printed after this one's start; a progress line may stand on the terminal: the message
+// then starts on a line of its own.
 void RuimOp(Opruimen& opruimen, const char* oorzaak) {
+  ConsoleSlot().lock();  // never let go: the program ends
   opruimen.Onderbreek([&](const std::string& taal, const std::vector<std::string>& doelen) {
     std::cerr << (IsTerminal(2) ? "\n" : "") << Onderbrekingstekst(taal, oorzaak, doelen)
               << std::endl;
