@@ -44,7 +44,7 @@ struct Glo {
   // soundly, or too few lines to convert (laid out anew, a file may have enough).
   enum class HerindelReden : std::uint8_t { Geen, Regel, Kort };
   HerindelReden Herindelen = HerindelReden::Geen;
-  // The stages read the file laid out anew (the table's `Gegevens::Herindeling`), not the source.
+  // The stages read the file laid out anew (`Stores::herindeeld`), not the source.
   std::uint8_t Herindeeld = 0;
 };
 

@@ -125,6 +125,12 @@ inline constexpr Melding kBronIsDoel{
     {"FOUT", "ERROR"},
     {"Het doelbestand is het bronbestand zelf:|%1|Er is niets verwijderd of geschreven.",
      "The destination is the source file itself:|%1|Nothing was removed or written."}};
+inline constexpr Melding kIsWerkBestand{
+    {"FOUT", "ERROR"},
+    {"Dit is het werkbestand van Rivamo, dat elke conversie verwijdert:|%1|Kies een andere naam. "
+     "Er is niets verwijderd of geschreven.",
+     "This is Rivamo's work file, which every conversion removes:|%1|Choose another name. "
+     "Nothing was removed or written."}};
 inline constexpr Melding kNaamTeLang{
     {"FOUT", "ERROR"},
     {"De naam van het nieuwe bestand is langer dan 255 tekens:|%1|Er is niets verwijderd of "
@@ -186,7 +192,9 @@ inline constexpr Melding kStoreAanmaken{
     {"Bestands aanmaak fout", ""}, {"Fout: (%2) aanmaken %1.", ""}, Pictogram::Stop};
 inline constexpr Melding kStoreVreemd{
     {"Bestands aanmaak fout", ""},
-    {"Fout: (er staat al een koppeling of een bestand van een andere gebruiker) aanmaken %1.", ""},
+    {"Fout: (er staat al een map, een koppeling of een bestand van een andere gebruiker, of een "
+     "bestand dat Rivamo niet gemaakt heeft) aanmaken %1.",
+     ""},
     Pictogram::Stop};
 // %1 the key's name.
 inline constexpr Melding kDubbeleKey{

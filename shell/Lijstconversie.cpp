@@ -1,12 +1,12 @@
 #include "shell/Lijstconversie.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 #include "engine/Tekst.h"
 #include "engine/run/Converteren.h"
 #include "engine/stores/Bestandssysteem.h"
+#include "engine/stores/VeiligBestand.h"
 #include "platform/Doorgeefplatform.h"
 #include "platform/Teksten.h"
 #include "shell/Naamgeving.h"
@@ -21,14 +21,7 @@ std::string LaatsteMapVan(const std::string& pad) {
 namespace {
 
 bool Bestaat(const std::string& pad) {
-  std::error_code fout;
-  return !pad.empty() && std::filesystem::exists(PadVan(pad), fout);
-}
-
-// The file's own name, for a list of names.
-std::string NaamVan(const std::string& pad) {
-  const std::size_t scheiding = LaatsteScheiding(pad);
-  return scheiding == std::string::npos ? pad : pad.substr(scheiding + 1);
+  return !pad.empty() && SoortVan(pad) != Soort::Geen;
 }
 
 // A list run shows no message of its own files while it runs: it keeps them, and the windows

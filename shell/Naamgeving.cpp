@@ -1,8 +1,7 @@
 #include "shell/Naamgeving.h"
 
-#include <filesystem>
-
 #include "engine/Tekst.h"
+#include "engine/stores/Bestandssysteem.h"
 #include "platform/Teksten.h"
 #include "shell/Naamgeving_eigen.h"
 
@@ -42,8 +41,7 @@ std::string Naam(const Glo& glo, const std::string& achter) {
 }
 
 bool Bestaat(const std::string& pad) {
-  std::error_code fout;
-  return !pad.empty() && std::filesystem::exists(std::filesystem::u8path(pad), fout);
+  return !pad.empty() && SoortVan(pad) != Soort::Geen;
 }
 
 // Adds one to a number written in digits, however long.

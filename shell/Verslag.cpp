@@ -21,12 +21,6 @@ std::string VolledigPad(const std::string& pad) {
   return fout ? pad : volledig.lexically_normal().u8string();
 }
 
-// The file's own name: what follows the last separator (the whole path when there is none).
-std::string NaamVan(const std::string& pad) {
-  const std::size_t scheiding = LaatsteScheiding(pad);
-  return scheiding == std::string::npos ? pad : pad.substr(scheiding + 1);
-}
-
 // A route's name as the lines show it.
 std::string RouteNaam(const std::string& taal, const RouteRapport& route) {
   return route.naam.empty() ? VensterTekst(taal, teksten::kRouteZonderNaam) : route.naam;

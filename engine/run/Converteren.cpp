@@ -30,6 +30,7 @@ namespace {
 // until the new one is complete and takes its place.
 void VerwijderStores(Stores& stores) {
   Gegevens::Verwijder(stores.WerkBestand);
+  stores.herindeeld.Verwijder();
   stores.nietWeg.Verwijder();
   stores.waypoint.Verwijder();
 }
@@ -155,6 +156,11 @@ bool Geweigerd(Run& run) {
   const Glo& glo = run.glo;
   if (ZelfdeBestand(glo.Import, glo.Export)) {
     return run.Weiger(teksten::kBronIsDoel, glo.Export);
+  }
+  for (const std::string* pad : {&glo.Import, &glo.Export}) {
+    if (Gegevens::IsWerkBestand(*pad, run.stores.WerkBestand)) {
+      return run.Weiger(teksten::kIsWerkBestand, *pad);
+    }
   }
   // The new file is written under a temporary name of its own in the same folder first.
   switch (TeLangVoorSysteem(glo.Export, TijdelijkeNaamLengte())) {
@@ -457,23 +463,6 @@ Uitkomst Schrijven(Run& run, XmlControle& bron) {
 
 }  // namespace
 
-bool ZelfdeBestand(const std::string& a, const std::string& b) {
-  if (a.empty() || b.empty()) {
-    return false;
-  }
-  std::error_code fout;
-  if (std::filesystem::equivalent(PadVan(a), PadVan(b), fout)) {
-    return true;
-  }
-  // Through a second mount of its folder (bindfs, a network share of a local disk) one file has
-  // another device number, but keeps its number, size and time: taken for the same file, as a
-  // wrong guess only costs a refusal.
-  const Stempel sa = StempelVan(a);
-  const Stempel sb = StempelVan(b);
-  return sa.nummer != 0 && sa.nummer == sb.nummer && sa.grootte == sb.grootte &&
-         sa.gewijzigd == sb.gewijzigd;
-}
-
 Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm,
                      ConversieVerslag* verslag) {
   ConversieVerslag eigen;
@@ -494,6 +483,19 @@ Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm,
   stores.opruimen.Taal(glo.Taal);
   // Another run in the same folder finishes first: the work file is one per folder.
   const WerkSlot slot(stores, WachtOpMap(glo, platform, MapVan(stores.WerkBestand)));
+  // The source laid out anew goes with the run. A command-line run is the program's only one: its
+  // work file goes too while the folder is still held, so no interruption can come between the
+  // run and its removal.
+  struct WerkOpruimen {
+    Stores& stores;
+    bool alles;
+    ~WerkOpruimen() {
+      stores.herindeeld.Verwijder();
+      if (alles) {
+        Gegevens::Verwijder(stores.WerkBestand);
+      }
+    }
+  } werkOpruimen{stores, vorm == Vorm::Opdrachtregel};
   VerwijderStores(stores);
   // Whatever ends the run, a new file not put in place is removed.
   struct NieuwOpruimen {

@@ -42,7 +42,4 @@ struct ConversieVerslag {
 Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm,
                      ConversieVerslag* verslag = nullptr);
 
-// True when both paths name the same existing file, however they are spelled.
-bool ZelfdeBestand(const std::string& a, const std::string& b);
-
 }  // namespace rivamo

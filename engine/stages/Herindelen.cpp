@@ -37,12 +37,13 @@ class HerindelPass : public Pass {
 
 HerindelUitkomst Herindelen(Glo& glo, Stores& stores, Platform& platform) {
   Herindeling herindeling;
-  herindeling.Open(glo.Import, Gegevens::Herindeling(stores.WerkBestand), &stores.opruimen);
+  stores.herindeeld.Maak(MapVan(stores.WerkBestand), stores.opruimen);
+  herindeling.Open(glo.Import, stores.herindeeld.Fd());
   HerindelPass pass(herindeling);
   HerindelUitkomst uitkomst;
   uitkomst.Afloop = DraaiFase(platform, pass, glo, Fase::Herindelen);
-  uitkomst.Afloop = MetSchrijfFout(uitkomst.Afloop, platform, herindeling.Close(),
-                                   Gegevens::Herindeling(stores.WerkBestand));
+  uitkomst.Afloop =
+      MetSchrijfFout(uitkomst.Afloop, platform, herindeling.Close(), stores.herindeeld.Pad());
   uitkomst.Goed = pass.Klaar() && herindeling.Goed();
   if (pass.Klaar() && !herindeling.Goed()) {
     uitkomst.Fout = herindeling.Parseerfout();

@@ -208,7 +208,7 @@ Afloop Lees(Glo& glo, Stores& stores, Platform& platform, LineReader& lezer, boo
   Gegevens gegevens(stores.WerkBestand, &stores.opruimen);
   gegevens.Open(Gegevens::Modus::Toevoegen);
   gegevens.Begrens(stores.MaxRegels);
-  lezer.Open(glo.Herindeeld != 0 ? Gegevens::Herindeling(stores.WerkBestand) : glo.Import);
+  lezer.Open(glo.Herindeeld != 0 ? stores.herindeeld.Pad() : glo.Import);
   LeesPass pass(glo, lezer, gegevens, haakjeTerug);
   Afloop afloop = DraaiFase(platform, pass, glo, Fase::Inlezen);
   lezer.Close();

@@ -116,14 +116,33 @@ Gegevens::~Gegevens() {
   Close();
 }
 
-std::vector<std::string> Gegevens::WerkBestanden(const std::string& bestand) {
-  return {bestand, Schaduw(bestand), Herindeling(bestand)};
+void Gegevens::Verwijder(const std::string& bestand) {
+  const int fd = OpenEigen(bestand, false);
+  if (fd < 0) {
+    return;
+  }
+  // The mark at its start says it is a table of ours; a file cut short before the whole mark was
+  // written holds what there is of it.
+  char kop[sizeof kMerk] = {};
+  const std::int64_t gelezen = LeesOp(fd, kop, sizeof kop, 0);
+  Sluit(fd);
+  if (gelezen >= 0 && std::memcmp(kop, kMerk, static_cast<std::size_t>(gelezen)) == 0) {
+    VerwijderEigen(bestand);
+  }
 }
 
-void Gegevens::Verwijder(const std::string& bestand) {
-  for (const std::string& pad : WerkBestanden(bestand)) {
-    VerwijderEigen(pad);
+bool Gegevens::IsWerkBestand(const std::string& pad, const std::string& bestand) {
+  if (ZelfdeBestand(pad, bestand)) {
+    return true;
   }
+  std::string naam = NaamVan(pad);
+  // Windows drops dots and blanks at a name's end: "RIVAMO.TMP. " is the work file there.
+  while (kPadStijl == PadStijl::Windows && !naam.empty() &&
+         (naam.back() == '.' || naam.back() == ' ')) {
+    naam.pop_back();
+  }
+  return GelijkZonderHoofdletters(naam, NaamVan(bestand)) &&
+         ZelfdeBestand(MapVan(pad), MapVan(bestand));
 }
 
 void Gegevens::Fout(int fout) {
@@ -160,9 +179,11 @@ void Gegevens::Open(Modus modus) {
     throw OpenFout(bestand_, errno);
   }
   if (fd_ >= 0 && !LeesKop(fd_, aantal_)) {
-    // A work file that is not ours (or was cut short) holds no rows we can use.
+    // A work file cut short holds no rows we can use; a file that is not ours stays, and is
+    // refused below.
     Sluit(fd_);
     fd_ = -1;
+    Verwijder(bestand_);
   }
   if (fd_ < 0) {
     fd_ = MaakWerkBestand(bestand_, opruimen_);
@@ -178,12 +199,13 @@ void Gegevens::Open(Modus modus) {
   }
   lezer_.Start(fd_, kKopGrootte, kBuffer);
   if (modus == Modus::Bijwerken) {
-    try {
-      nieuwFd_ = MaakWerkBestand(Schaduw(bestand_), opruimen_);
-    } catch (const StoreFout&) {
+    nieuwFd_ = opruimen_ != nullptr ? MaakTijdelijk(MapVan(bestand_), nieuwPad_, *opruimen_, 0600)
+                                    : MaakTijdelijk(MapVan(bestand_), nieuwPad_, 0600);
+    if (nieuwFd_ < 0) {
+      const int fout = errno;
       Sluit(fd_);
       fd_ = -1;
-      throw;
+      throw AanmaakFout(bestand_, fout);
     }
     schrijfFd_ = nieuwFd_;
     schrijfPositie_ = kKopGrootte;
@@ -207,6 +229,8 @@ int Gegevens::Close() {
     SchrijfOngewijzigd();
     Leeg();
     SchrijfKop(nieuwFd_);
+    // It becomes the work file: no longer a temporary file another run may clear up once closed.
+    HaalMerkWeg(nieuwFd_);
     SluitFd(nieuwFd_, fout_);
   }
   SluitFd(fd_, fout_);
@@ -218,9 +242,17 @@ int Gegevens::Close() {
       rivamo::Verwijder(bestand_);
     }
     if (fout_ == 0) {
-      fout_ = Hernoem(Schaduw(bestand_), bestand_);
+      // Renamed where no interruption comes between, so it is either in place or removed.
+      fout_ = opruimen_ != nullptr ? opruimen_->Hernoem(nieuwPad_, bestand_)
+                                   : Hernoem(nieuwPad_, bestand_);
     }
-    rivamo::Verwijder(Schaduw(bestand_));
+    if (fout_ != 0) {
+      rivamo::Verwijder(nieuwPad_);
+      if (opruimen_ != nullptr) {
+        opruimen_->Haal(nieuwPad_);
+      }
+    }
+    nieuwPad_.clear();
   }
   return fout_;
 }

@@ -74,14 +74,15 @@ class Gegevens {
   // The first write error of this opening (an errno value), 0 when none.
   int Fout() const { return fout_; }
 
-  // The work file and the files kept beside it: the table being written anew and the GPX file
-  // laid out anew.
-  static std::vector<std::string> WerkBestanden(const std::string& bestand);
-  // Deletes the work files of this user; a missing file is no error, a link or a file of another
-  // user is left alone (and refused when the table is opened).
+  // Deletes the work file when it is the program's own: a table this program wrote (or one it
+  // had only just made, still empty). A missing file is no error; a link, a folder, a file of
+  // another user and a user's own file that only has the name are left alone, and refused when
+  // the table is opened.
   static void Verwijder(const std::string& bestand = "Rivamo.tmp");
-  // Where a GPX file laid out anew is kept for the reader, beside the work file.
-  static std::string Herindeling(const std::string& bestand) { return bestand + ".gpx"; }
+  // Whether `pad` is, or would be, the work file `bestand`: the same file, or the same name in
+  // any letter case in the same folder. As a source it would be removed before it is read, as a
+  // destination removed at the end.
+  static bool IsWerkBestand(const std::string& pad, const std::string& bestand = "Rivamo.tmp");
   const std::string& Bestand() const { return bestand_; }
 
  private:
@@ -111,13 +112,13 @@ class Gegevens {
   void Leeg();
   void SchrijfKop(int fd);
   void Fout(int fout);
-  static std::string Schaduw(const std::string& bestand) { return bestand + ".new"; }
 
   std::string bestand_;
   Opruimen* opruimen_ = nullptr;
   Modus modus_ = Modus::Lezen;
   int fd_ = -1;
-  int nieuwFd_ = -1;  // Bijwerken: the table being written anew
+  int nieuwFd_ = -1;  // Bijwerken: the table being written anew, a temporary file beside it
+  std::string nieuwPad_;
   int schrijfFd_ = -1;
   std::uint64_t schrijfPositie_ = 0;  // file offset the held-back bytes go to
   Buffer schrijfBuffer_;

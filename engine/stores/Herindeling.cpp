@@ -128,6 +128,7 @@ struct Herindeling::Staat {
   XML_Parser parser = nullptr;
   std::FILE* bron = nullptr;
   int doel = -1;
+  bool eigenDoel = false;  // made here, so closed here
   Buffer uit;
   std::size_t uitLengte = 0;
   int schrijfFout = 0;
@@ -170,7 +171,7 @@ struct Herindeling::Staat {
   int Sluit() {
     if (doel >= 0) {
       Leeg();
-      const int fout = rivamo::Sluit(doel);
+      const int fout = eigenDoel ? rivamo::Sluit(doel) : 0;
       if (fout != 0 && schrijfFout == 0) {
         schrijfFout = fout;
       }
@@ -512,6 +513,23 @@ Herindeling::Herindeling() = default;
 Herindeling::~Herindeling() = default;
 
 void Herindeling::Open(const std::string& bron, const std::string& doel, Opruimen* opruimen) {
+  // The source first: one that cannot be opened leaves no file behind.
+  Begin(bron);
+  VerwijderEigen(doel);
+  staat_->doel = MaakWerkBestand(doel, opruimen);
+  staat_->eigenDoel = true;
+  staat_->Schrijf(kKop);
+  staat_->Schrijf(kRegelEinde);
+}
+
+void Herindeling::Open(const std::string& bron, int doel) {
+  Begin(bron);
+  staat_->doel = doel;
+  staat_->Schrijf(kKop);
+  staat_->Schrijf(kRegelEinde);
+}
+
+void Herindeling::Begin(const std::string& bron) {
   staat_.reset();
   auto staat = std::make_unique<Staat>();
   staat->bron = OpenVoorLezen(bron);
@@ -519,7 +537,6 @@ void Herindeling::Open(const std::string& bron, const std::string& doel, Opruime
     throw OpenFout(bron, errno);
   }
   GrootteVan(fileno(staat->bron), staat->grootte);
-  staat->doel = MaakWerkBestand(doel, opruimen);
   staat->uit.resize(kSchrijfBuffer);
 
   staat->parser = XML_ParserCreateNS(nullptr, kScheiding);
@@ -535,9 +552,6 @@ void Herindeling::Open(const std::string& bron, const std::string& doel, Opruime
   XML_SetParamEntityParsing(staat->parser, XML_PARAM_ENTITY_PARSING_NEVER);
   staat->genomen = {"xml", "xmlns", "gpxx"};
   staat->prefix.emplace(std::string(kXml), "xml");
-
-  staat->Schrijf(kKop);
-  staat->Schrijf(kRegelEinde);
   staat_ = std::move(staat);
 }
 

@@ -20,9 +20,11 @@ class Herindeling {
   Herindeling(const Herindeling&) = delete;
   Herindeling& operator=(const Herindeling&) = delete;
 
-  // Opens the source for reading (throws OpenFout when it cannot) and creates the destination,
-  // truncating it (throws AanmaakFout when it cannot).
+  // Opens the source for reading (throws OpenFout when it cannot) and makes the destination anew,
+  // replacing a file of the user's of that name (throws StoreFout when it cannot).
   void Open(const std::string& bron, const std::string& doel, Opruimen* opruimen = nullptr);
+  // The same into the empty file open as `doel`, which stays the caller's: Close leaves it open.
+  void Open(const std::string& bron, int doel);
   // Reads and lays out the next block of the source. False when there is nothing more to do: the
   // end of the source, or a parse error.
   bool Volgende();
@@ -41,6 +43,8 @@ class Herindeling {
 
  private:
   struct Staat;
+  // Opens the source and readies the parser.
+  void Begin(const std::string& bron);
   std::unique_ptr<Staat> staat_;
 };
 

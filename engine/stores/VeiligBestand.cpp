@@ -38,9 +38,26 @@ void RuimAchtergelatenOp(const std::string& map) {
 
 }  // namespace
 
+bool ZelfdeBestand(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) {
+    return false;
+  }
+  const Stempel sa = StempelVan(a);
+  const Stempel sb = StempelVan(b);
+  if (sa.nummer == 0 || sb.nummer == 0) {
+    return false;  // one of them is not there, or cannot be looked at
+  }
+  if (sa.apparaat == sb.apparaat && sa.nummer == sb.nummer) {
+    return true;
+  }
+  // Through a second mount of its folder (bindfs, a network share of a local disk) one file has
+  // another device number, but keeps its number, size and time: taken for the same file, as a
+  // wrong guess only costs a refusal.
+  return sa.nummer == sb.nummer && sa.grootte == sb.grootte && sa.gewijzigd == sb.gewijzigd;
+}
+
 int MaakWerkBestand(const std::string& pad, Opruimen* opruimen) {
   const auto maak = [&pad](std::string& /*gemaakt: listed already*/) {
-    VerwijderEigen(pad);
     return MaakExclusief(pad, 0600);
   };
   std::string geen;
@@ -55,7 +72,17 @@ std::size_t TijdelijkeNaamLengte() {
   return kTijdelijkBegin.size() + kTijdelijkTekens + kTijdelijkEind.size();
 }
 
-int MaakTijdelijk(const std::string& map, std::string& pad) {
+int MaakTijdelijk(const std::string& map, std::string& pad, Opruimen& opruimen, unsigned modus) {
+  return opruimen.Maak([&](std::string& gemaakt) {
+    const int fd = MaakTijdelijk(map, pad, modus);
+    if (fd >= 0) {
+      gemaakt = pad;
+    }
+    return fd;
+  });
+}
+
+int MaakTijdelijk(const std::string& map, std::string& pad, unsigned modus) {
   RuimAchtergelatenOp(map);
   std::random_device bron;
   std::mt19937_64 gen(
@@ -69,7 +96,7 @@ int MaakTijdelijk(const std::string& map, std::string& pad) {
     }
     naam += kTijdelijkEind;
     pad = PadIn(map, naam);
-    const int fd = MaakBezig(pad);
+    const int fd = MaakBezig(pad, modus);
     if (fd >= 0) {
       return fd;
     }
@@ -79,6 +106,26 @@ int MaakTijdelijk(const std::string& map, std::string& pad) {
   }
   errno = EEXIST;
   return -1;
+}
+
+void OpenTijdelijk::Maak(const std::string& map, Opruimen& opruimen) {
+  Verwijder();
+  fd_ = MaakTijdelijk(map, pad_, opruimen, 0600);
+  if (fd_ < 0) {
+    throw AanmaakFout(pad_.empty() ? map : pad_, errno);
+  }
+  opruimen_ = &opruimen;
+}
+
+void OpenTijdelijk::Verwijder() {
+  if (fd_ < 0) {
+    return;
+  }
+  Sluit(fd_);
+  fd_ = -1;
+  rivamo::Verwijder(pad_);
+  opruimen_->Haal(pad_);
+  pad_.clear();
 }
 
 int VoorbereidVervangen(int fd, const std::string& doel) {
@@ -95,6 +142,11 @@ std::string MapVan(const std::string& pad, PadStijl stijl) {
   }
   // A root keeps its separator ("/", "C:\"): without it, it would be no folder or another one.
   return scheiding == station ? pad.substr(0, station + 1) : pad.substr(0, scheiding);
+}
+
+std::string NaamVan(const std::string& pad, PadStijl stijl) {
+  const std::size_t scheiding = LaatsteScheiding(pad, stijl);
+  return pad.substr(scheiding == std::string::npos ? StationLengte(pad, stijl) : scheiding + 1);
 }
 
 std::string PadIn(const std::string& map, const std::string& naam, PadStijl stijl) {

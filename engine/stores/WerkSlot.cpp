@@ -9,15 +9,11 @@ namespace rivamo {
 // reported when the store is opened.
 WerkSlot::WerkSlot(Stores& stores, const MapGrendel::Wachten& wachten)
     : stores_(stores), grendel_(MapVan(stores.WerkBestand), wachten) {
-  for (const std::string& pad : Gegevens::WerkBestanden(stores_.WerkBestand)) {
-    stores_.opruimen.Voeg(pad);
-  }
+  stores_.opruimen.Voeg(stores_.WerkBestand);
 }
 
 WerkSlot::~WerkSlot() {
-  for (const std::string& pad : Gegevens::WerkBestanden(stores_.WerkBestand)) {
-    stores_.opruimen.Haal(pad);
-  }
+  stores_.opruimen.Haal(stores_.WerkBestand);
 }
 
 }  // namespace rivamo

@@ -89,10 +89,14 @@ bool Groter(const fs::path& pad, std::uintmax_t grootte) {
 
 // The program writes its new file: a temporary file in `map` grows.
 bool WachtOpNieuwBestand(const Gestart& gestart, const fs::path& map) {
+  // The table's own temporary files begin otherwise: the new file begins as its source does.
   return WachtTot(gestart, [&] {
     const std::vector<fs::path> tijdelijk = Tijdelijk(map);
-    return std::any_of(tijdelijk.begin(), tijdelijk.end(),
-                       [](const fs::path& pad) { return Groter(pad, 0); });
+    return std::any_of(tijdelijk.begin(), tijdelijk.end(), [](const fs::path& pad) {
+      char begin[5] = {};
+      std::ifstream(pad, std::ios::binary).read(begin, sizeof begin);
+      return std::string_view(begin, sizeof begin) == "<?xml";
+    });
   });
 }
 
@@ -587,7 +591,8 @@ TEST(NietsVerlorenSamen, ARunHeldUpWhileMakingItsFileKeepsIt) {
 }
 
 // A signal right after the run, before the program ends (strace holds the program at its last
-// flock, that of the folder for the final clear-up): no work file is left either.
+// lock, that of the folder for the final clear-up, counted in a first run): no work file is left
+// either.
 TEST(NietsVerlorenSignaal, InterruptedBetweenTheRunAndTheEnd) {
 #ifdef _WIN32
   GTEST_SKIP() << "SIGTERM is a POSIX signal";
@@ -601,7 +606,11 @@ TEST(NietsVerlorenSignaal, InterruptedBetweenTheRunAndTheEnd) {
   // The program in place of the shell that tells its process number.
   SchrijfBestand(map / "start.sh", "echo $$ > pid; cd werk; exec \"$RIVAMO\" r.gpx out.gpx\n");
   ASSERT_EQ(Skript(map.Pad(),
-                   "strace -f -o /dev/null -e inject=flock:delay_enter=3000000:when=3 "
+                   "strace -f -o flocks -e trace=flock bash start.sh > /dev/null 2>&1; "
+                   "laatste=$(grep flock flocks | grep -v resumed | grep -n LOCK_EX | tail -n 1 | "
+                   "cut -d: -f1); "
+                   "rm werk/out.gpx flocks; "
+                   "strace -f -o /dev/null -e inject=flock:delay_enter=3000000:when=$laatste "
                    "bash start.sh > /dev/null 2> fout & "
                    "while [ ! -e werk/out.gpx ]; do sleep 0.01; done; kill -TERM $(cat pid); "
                    "wait $!; true"),
@@ -652,8 +661,9 @@ TEST(NietsVerlorenGedeeld, PlantedLinksAndFilesOfAnotherUser) {
   const std::vector<Plant> planten = {
       {"Rivamo.tmp", true, 3, "koppeling of een bestand van een andere gebruiker"},
       {"Rivamo.tmp", false, 3, "koppeling of een bestand van een andere gebruiker"},
-      {"Rivamo.tmp.new", true, 3, "koppeling of een bestand van een andere gebruiker"},
-      {"Rivamo.tmp.gpx", true, 3, "koppeling of een bestand van een andere gebruiker"},
+      // The run's other work files have names it alone makes: nothing planted is in their way.
+      {"Rivamo.tmp.new", true, 0, ""},
+      {"Rivamo.tmp.gpx", true, 0, ""},
       {"out.gpx", true, 1, "kon niet op zijn plaats worden gezet: niet toegestaan"},
   };
   for (const Plant& plant : planten) {

@@ -242,9 +242,11 @@ TEST(VijandigSamen, TwoRunsInOneFolderTakeTurns) {
   SchrijfBestand(map / "b.gpx", bron);
   ASSERT_EQ(Draai(map.Pad(), {"a.gpx", "alleen.gpx", "OrgRoute=ja"}).code, 0);
   const std::string verwacht = LeesBestand(map / "alleen.gpx");
-  // A work file left by a killed run does not disturb the next one.
-  SchrijfBestand(map / "Rivamo.tmp", "stale work file");
-  SchrijfBestand(map / "Rivamo.tmp.new", "stale work file");
+  // A work file left by a killed run (a table of the program's own, cut short) does not disturb
+  // the next one; a file of the user's that only has a name like those the program once used
+  // stays.
+  SchrijfBestand(map / "Rivamo.tmp", "RVG2 stale work file");
+  SchrijfBestand(map / "Rivamo.tmp.new", "the user's own");
   for (int keer = 0; keer < 3; ++keer) {
     const Gestart a = Start(map.Pad(), {"a.gpx", "a-uit.gpx", "OrgRoute=ja"});
     const Gestart b = Start(map.Pad(), {"b.gpx", "b-uit.gpx", "OrgRoute=ja"});
@@ -254,7 +256,7 @@ TEST(VijandigSamen, TwoRunsInOneFolderTakeTurns) {
     EXPECT_EQ(LeesBestand(map / "b-uit.gpx"), verwacht);
   }
   EXPECT_FALSE(fs::exists(map / "Rivamo.tmp"));
-  EXPECT_FALSE(fs::exists(map / "Rivamo.tmp.new"));
+  EXPECT_EQ(LeesBestand(map / "Rivamo.tmp.new"), "the user's own");
 }
 
 }  // namespace

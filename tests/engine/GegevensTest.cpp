@@ -305,36 +305,30 @@ TEST_F(GegevensTest, UncreatableWorkFileIsFatal) {
   }
 }
 
-// A link in the work file's place (or in the place of the table written anew) is neither followed
-// nor removed: the table refuses to open, and what the link points to stays as it was.
-TEST_F(GegevensTest, ALinkInAWorkFilesPlaceIsRefused) {
+// A link in the work file's place is neither followed nor removed: the table refuses to open, and
+// what the link points to stays as it was.
+TEST_F(GegevensTest, ALinkInTheWorkFilesPlaceIsRefused) {
 #ifdef _WIN32
   GTEST_SKIP() << "making a link on Windows takes a privilege the tests do not have";
 #endif
-  for (const std::string& plek : Gegevens::WerkBestanden(werk_)) {
-    SCOPED_TRACE(plek);
-    VoegToe({"a", "b"});
-    test::SchrijfBestand(map_ / "mine.txt", "mine");
-    std::filesystem::remove(plek);
-    std::filesystem::create_symlink(map_ / "mine.txt", plek);
-    Gegevens::Verwijder(werk_);
-    Gegevens g(werk_);
-    try {
-      g.Open(Gegevens::Modus::Bijwerken);
-      if (plek != Gegevens::Herindeling(werk_)) {  // the table does not write that one
-        ADD_FAILURE() << "no StoreFout";
-      }
-    } catch (const StoreFout& fout) {
-      EXPECT_EQ(fout.Melding().Tekst,
-                "Fout: (er staat al een koppeling of een bestand van een andere gebruiker) "
-                "aanmaken " +
-                    plek + ".");
-    }
-    g.Close();
-    EXPECT_TRUE(std::filesystem::is_symlink(plek));
-    EXPECT_EQ(test::LeesBestand(map_ / "mine.txt"), "mine");
-    std::filesystem::remove(plek);
+  VoegToe({"a", "b"});
+  test::SchrijfBestand(map_ / "mine.txt", "mine");
+  std::filesystem::remove(werk_);
+  std::filesystem::create_symlink(map_ / "mine.txt", werk_);
+  Gegevens::Verwijder(werk_);
+  Gegevens g(werk_);
+  try {
+    g.Open(Gegevens::Modus::Bijwerken);
+    ADD_FAILURE() << "no StoreFout";
+  } catch (const StoreFout& fout) {
+    EXPECT_EQ(fout.Melding().Tekst,
+              "Fout: (er staat al een map, een koppeling of een bestand van een andere gebruiker, "
+              "of een bestand dat Rivamo niet gemaakt heeft) aanmaken " +
+                  werk_ + ".");
   }
+  g.Close();
+  EXPECT_TRUE(std::filesystem::is_symlink(werk_));
+  EXPECT_EQ(test::LeesBestand(map_ / "mine.txt"), "mine");
 }
 
 // Row numbers must stay unique: a table that holds as many rows as it may refuses the next one.

@@ -415,7 +415,8 @@ TEST_F(Run, LayingOutAnew) {
                                               "Filtering Waypoints", "Writing file"}));
   EXPECT_NE(LeesBestand(glo.Export).find("\r\n <rte>\r\n    <name>R_RV</name>\r\n"),
             std::string::npos);
-  EXPECT_FALSE(fs::exists(Gegevens::Herindeling(stores.WerkBestand)));
+  // The file laid out anew went with the run, and so did the work file of a command-line run.
+  EXPECT_EQ(Namen(map.Pad()), (std::set<std::string>{"route.gpx", "new.gpx"}));
 
   struct Geval {
     const char* taal;
@@ -447,7 +448,7 @@ TEST_F(Run, LayingOutAnew) {
   EXPECT_EQ(platform.passen.size(), 2u);
   EXPECT_EQ(platform.Titels(), std::vector<std::string>{"Cancelled"});
   EXPECT_EQ(LeesBestand(glo.Export), "older");
-  EXPECT_FALSE(fs::exists(Gegevens::Herindeling(stores.WerkBestand)));
+  EXPECT_EQ(Namen(map.Pad()), (std::set<std::string>{"route.gpx", "new.gpx"}));
 }
 
 TEST_F(Run, StageLinesOfAListRunInDutch) {
