@@ -365,26 +365,7 @@ bool LeesHeel(const fs::path& pad, Tekst& tekst) {
   }
 }
 
-// The file's new text, `stukken` in a row, saved in the form the file was in, mark first. False,
-// and the file not written at all, when that would not keep the rest of it as it was: the file
-// could not be saved back as it was, or the new text is no UTF-8 for a UTF-16 file.
-bool SchrijfInhoud(const fs::path& pad, const Tekst& was,
-                   const std::vector<std::string_view>& stukken) {
-  if (!was.terug) {
-    return false;
-  }
-  std::vector<std::string_view> delen = {Merk(was.vorm)};
-  std::string utf16;
-  if (IsUtf16(was.vorm)) {
-    for (const std::string_view stuk : stukken) {
-      if (!Utf8NaarUtf16(stuk, was.vorm == Vorm::Utf16Be, utf16)) {
-        return false;
-      }
-    }
-    delen.push_back(utf16);
-  } else {
-    delen.insert(delen.end(), stukken.begin(), stukken.end());
-  }
+bool SchrijfBytes(const fs::path& pad, const std::vector<std::string_view>& delen) {
   // Written beside the file under a name of its own and put in its place, so a failed write never
   // leaves half a file, and a link planted in a shared folder is never written through.
   std::string nieuw;
@@ -411,6 +392,28 @@ bool SchrijfInhoud(const fs::path& pad, const Tekst& was,
   }
   SynchroniseerMap(MapVan(pad.u8string()));
   return true;
+}
+
+// The file's new text, `stukken` in a row, saved in the form the file was in, mark first. False,
+// and the file not written at all, when that would not keep the rest of it as it was: the file
+// could not be saved back as it was, or the new text is no UTF-8 for a UTF-16 file.
+bool SchrijfInhoud(const fs::path& pad, const Tekst& was,
+                   const std::vector<std::string_view>& stukken) {
+  if (!was.terug) {
+    return false;
+  }
+  if (!IsUtf16(was.vorm)) {
+    std::vector<std::string_view> delen = {Merk(was.vorm)};
+    delen.insert(delen.end(), stukken.begin(), stukken.end());
+    return SchrijfBytes(pad, delen);
+  }
+  std::string bytes(Merk(was.vorm));
+  for (const std::string_view stuk : stukken) {
+    if (!Utf8NaarUtf16(stuk, was.vorm == Vorm::Utf16Be, bytes)) {
+      return false;
+    }
+  }
+  return SchrijfBytes(pad, {bytes});
 }
 
 }  // namespace
