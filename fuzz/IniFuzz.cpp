@@ -29,16 +29,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t grootte) {
   if (eerst.Taal != "NL" && eerst.Taal != "EN") {
     std::abort();
   }
-  // A value cut to its width may end in a character that the next read trims (a carriage
-  // return, say), so the first write may still change a value; from then on what is written
-  // reads back as it was, and the obsolete key is gone.
+  // A value cut to its width may end in a character that the next read trims (a tab, say), so
+  // the first write may still change a value; from then on what is written reads back as it was,
+  // and the obsolete key is gone, unless the file cannot be rewritten at all (UTF-16 that is no
+  // text): then it may only stay because deleting it still fails.
   rivamo::SchrijfInstellingen(eerst, ini);
   rivamo::Glo tweede;
   rivamo::LeesInstellingen(tweede, ini, platform);
   rivamo::SchrijfInstellingen(tweede, ini);
   rivamo::Glo derde;
   rivamo::LeesInstellingen(derde, ini, platform);
-  if (!Zelfde(tweede, derde) || ini.Lees(rivamo::kSectie, "ConversionFrom", "-") != "-") {
+  if (!Zelfde(tweede, derde)) {
+    std::abort();
+  }
+  if (ini.Lees(rivamo::kSectie, "ConversionFrom", "-") != "-" &&
+      ini.Verwijder(rivamo::kSectie, "ConversionFrom")) {
     std::abort();
   }
   return 0;

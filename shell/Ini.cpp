@@ -16,6 +16,7 @@
 
 #include "engine/stores/Bestandssysteem.h"
 #include "engine/stores/VeiligBestand.h"
+#include "shell/Utf16.h"
 
 namespace rivamo {
 
@@ -52,27 +53,29 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-// One line of the file: its text without the line end, where it begins and where the next one
-// begins. A rewrite copies everything around the lines it changes as it was.
+// A line ends at LF, CR LF, or CR alone, as editors on every system save it.
+constexpr std::string_view kRegelEindes = "\r\n";
+
+// One line of the file: its text, its line end, where it begins and where the next one begins. A
+// rewrite copies everything around the lines it changes as it was.
 struct Regel {
   std::string_view tekst;
+  std::string_view einde;
   std::size_t begin = 0;
   std::size_t volgende = 0;
 
   std::size_t EindeTekst() const { return begin + tekst.size(); }
-  bool HeeftEinde() const { return volgende > EindeTekst(); }
+  bool HeeftEinde() const { return !einde.empty(); }
 };
 
 Regel RegelVanaf(std::string_view inhoud, std::size_t begin) {
-  const std::size_t lf = inhoud.find('\n', begin);
-  if (lf == std::string_view::npos) {
-    return {inhoud.substr(begin), begin, inhoud.size()};
+  const std::size_t eind = inhoud.find_first_of(kRegelEindes, begin);
+  if (eind == std::string_view::npos) {
+    return {inhoud.substr(begin), std::string_view(), begin, inhoud.size()};
   }
-  std::size_t eind = lf;
-  if (eind > begin && inhoud[eind - 1] == '\r') {
-    --eind;
-  }
-  return {inhoud.substr(begin, eind - begin), begin, lf + 1};
+  const bool crlf = inhoud.compare(eind, 2, "\r\n") == 0;
+  const std::string_view einde = inhoud.substr(eind, crlf ? 2 : 1);
+  return {inhoud.substr(begin, eind - begin), einde, begin, eind + einde.size()};
 }
 
 // The section name of a "[name]" line.
@@ -145,13 +148,86 @@ Plek Zoek(std::string_view inhoud, std::string_view sectie, std::string_view key
   return plek;
 }
 
+// How the file is saved: bytes read as UTF-8, UTF-8 after its byte-order mark, or UTF-16 after
+// its mark (Notepad's "Unicode"). A rewrite saves it the same way, mark and all.
+enum class Vorm { Kaal, Utf8, Utf16Le, Utf16Be };
+
+Vorm VormVan(std::string_view bytes) {
+  if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+    return Vorm::Utf8;
+  }
+  if (bytes.compare(0, 2, "\xFF\xFE") == 0) {
+    return Vorm::Utf16Le;
+  }
+  if (bytes.compare(0, 2, "\xFE\xFF") == 0) {
+    return Vorm::Utf16Be;
+  }
+  return Vorm::Kaal;
+}
+
+std::string_view Merk(Vorm vorm) {
+  switch (vorm) {
+    case Vorm::Utf8:
+      return "\xEF\xBB\xBF";
+    case Vorm::Utf16Le:
+      return "\xFF\xFE";
+    case Vorm::Utf16Be:
+      return "\xFE\xFF";
+    case Vorm::Kaal:
+      break;
+  }
+  return {};
+}
+
+bool IsUtf16(Vorm vorm) {
+  return vorm == Vorm::Utf16Le || vorm == Vorm::Utf16Be;
+}
+
+// The file's text in UTF-8, without its mark, and what a rewrite needs to save it as it was.
+struct Tekst {
+  Vorm vorm = Vorm::Kaal;
+  std::string inhoud;
+  // False for UTF-16 that is no text (half a surrogate pair, a byte left over): it is read with
+  // U+FFFD in those places, but could not be saved back as it was, so it is not rewritten.
+  bool terug = true;
+  // Where the text of the file's first kLeesGrens bytes ends, when the file is longer.
+  std::size_t grens = std::string::npos;
+};
+
+Tekst Ontcijfer(std::string bytes) {
+  Tekst tekst;
+  tekst.vorm = VormVan(bytes);
+  const std::size_t merk = Merk(tekst.vorm).size();
+  const bool langer = bytes.size() > Ini::kLeesGrens;
+  std::size_t grens = Ini::kLeesGrens - merk;
+  if (IsUtf16(tekst.vorm)) {
+    tekst.terug = Utf16NaarUtf8(std::string_view(bytes).substr(merk), tekst.vorm == Vorm::Utf16Be,
+                                tekst.inhoud, grens);
+  } else {
+    bytes.erase(0, merk);
+    tekst.inhoud = std::move(bytes);
+  }
+  if (langer) {
+    tekst.grens = grens;
+  }
+  return tekst;
+}
+
 // The part of the file that keys are looked for in: the whole lines within its first MiB.
-std::string_view Zoekdeel(std::string_view inhoud) {
-  if (inhoud.size() <= Ini::kLeesGrens) {
+std::string_view Zoekdeel(const Tekst& tekst) {
+  const std::string_view inhoud = tekst.inhoud;
+  const std::size_t grens = tekst.grens;
+  if (grens >= inhoud.size()) {
     return inhoud;
   }
-  const std::size_t lf = inhoud.rfind('\n', Ini::kLeesGrens - 1);
-  return inhoud.substr(0, lf == std::string_view::npos ? 0 : lf + 1);
+  std::size_t einde =
+      grens == 0 ? std::string_view::npos : inhoud.find_last_of(kRegelEindes, grens - 1);
+  // A CR whose LF lies past the limit: that line ends past it.
+  if (einde != std::string_view::npos && einde + 1 == grens &&
+      inhoud.compare(einde, 2, "\r\n") == 0) {
+    einde = einde == 0 ? std::string_view::npos : inhoud.find_last_of(kRegelEindes, einde - 1);
+  }
+  return inhoud.substr(0, einde == std::string_view::npos ? 0 : einde + 1);
 }
 
 #ifdef _WIN32
@@ -270,13 +346,18 @@ class Geopend {
 
 // The whole file, or nothing when it is missing. False when it cannot be read or is no regular
 // file, so that it is left alone.
-bool LeesHeel(const fs::path& pad, std::string& inhoud) {
+bool LeesHeel(const fs::path& pad, Tekst& tekst) {
   const Geopend bestand(pad);
   if (bestand.Soort() == Staat::Ontbreekt) {
     return true;
   }
   try {
-    return bestand.Soort() == Staat::Gewoon && bestand.Lees(inhoud.max_size(), inhoud);
+    std::string bytes;
+    if (bestand.Soort() != Staat::Gewoon || !bestand.Lees(bytes.max_size(), bytes)) {
+      return false;
+    }
+    tekst = Ontcijfer(std::move(bytes));
+    return true;
   } catch (const std::bad_alloc&) {
     return false;  // too big to rewrite: left as it is
   } catch (const std::length_error&) {
@@ -284,7 +365,7 @@ bool LeesHeel(const fs::path& pad, std::string& inhoud) {
   }
 }
 
-bool SchrijfInhoud(const fs::path& pad, const std::vector<std::string_view>& delen) {
+bool SchrijfBytes(const fs::path& pad, const std::vector<std::string_view>& delen) {
   // Written beside the file under a name of its own and put in its place, so a failed write never
   // leaves half a file, and a link planted in a shared folder is never written through.
   std::string nieuw;
@@ -311,6 +392,28 @@ bool SchrijfInhoud(const fs::path& pad, const std::vector<std::string_view>& del
   }
   SynchroniseerMap(MapVan(pad.u8string()));
   return true;
+}
+
+// The file's new text, `stukken` in a row, saved in the form the file was in, mark first. False,
+// and the file not written at all, when that would not keep the rest of it as it was: the file
+// could not be saved back as it was, or the new text is no UTF-8 for a UTF-16 file.
+bool SchrijfInhoud(const fs::path& pad, const Tekst& was,
+                   const std::vector<std::string_view>& stukken) {
+  if (!was.terug) {
+    return false;
+  }
+  if (!IsUtf16(was.vorm)) {
+    std::vector<std::string_view> delen = {Merk(was.vorm)};
+    delen.insert(delen.end(), stukken.begin(), stukken.end());
+    return SchrijfBytes(pad, delen);
+  }
+  std::string bytes(Merk(was.vorm));
+  for (const std::string_view stuk : stukken) {
+    if (!Utf8NaarUtf16(stuk, was.vorm == Vorm::Utf16Be, bytes)) {
+      return false;
+    }
+  }
+  return SchrijfBytes(pad, {bytes});
 }
 
 }  // namespace
@@ -355,12 +458,13 @@ bool Ini::GeenGewoonBestand() const {
 std::string Ini::Lees(std::string_view sectie, std::string_view key,
                       std::string_view standaard) const {
   const Geopend bestand(Pad());
-  std::string inhoud;
-  // One byte past the limit tells whether the last line read is whole.
-  if (bestand.Soort() != Staat::Gewoon || !bestand.Lees(kLeesGrens + 1, inhoud)) {
+  std::string bytes;
+  // The character past the limit (a UTF-16 unit) tells whether the last line read is whole.
+  if (bestand.Soort() != Staat::Gewoon || !bestand.Lees(kLeesGrens + 2, bytes)) {
     return std::string(standaard);
   }
-  const Plek plek = Zoek(Zoekdeel(inhoud), sectie, key);
+  const Tekst tekst = Ontcijfer(std::move(bytes));
+  const Plek plek = Zoek(Zoekdeel(tekst), sectie, key);
   if (!plek.key) {
     return std::string(standaard);
   }
@@ -394,42 +498,43 @@ long Ini::LeesGetal(std::string_view sectie, std::string_view key, long standaar
 
 bool Ini::Schrijf(std::string_view sectie, std::string_view key, std::string_view waarde) {
   const fs::path pad = Pad();
-  std::string heel;
-  if (!LeesHeel(pad, heel)) {
+  Tekst tekst;
+  if (!LeesHeel(pad, tekst)) {
     return false;
   }
-  const std::string_view inhoud = heel;
+  const std::string_view inhoud = tekst.inhoud;
   // New lines end like the file's first line; in a file without one, as the system's own text
   // files do.
   const Regel eerste = RegelVanaf(inhoud, 0);
-  std::string_view einde = eerste.volgende == eerste.EindeTekst() + 2 ? "\r\n" : "\n";
-  if (!eerste.HeeftEinde()) {
-    einde = kRegelEinde;
-  }
+  const std::string_view einde = eerste.HeeftEinde() ? eerste.einde : kRegelEinde;
   const std::string nieuw = std::string(key) + "=" + std::string(waarde);
   // Looked for in the part that reading looks in: a key's line past it is never read back.
-  const Plek plek = Zoek(Zoekdeel(inhoud), sectie, key);
+  const Plek plek = Zoek(Zoekdeel(tekst), sectie, key);
   if (plek.key) {
     return SchrijfInhoud(
-        pad, {inhoud.substr(0, plek.key->begin), nieuw, inhoud.substr(plek.key->EindeTekst())});
+        pad, tekst,
+        {inhoud.substr(0, plek.key->begin), nieuw, inhoud.substr(plek.key->EindeTekst())});
   }
   if (plek.sectie) {
     const Regel& na = plek.laatste;
     return SchrijfInhoud(
-        pad, {inhoud.substr(0, na.volgende), na.HeeftEinde() ? std::string_view() : einde, nieuw,
-              einde, inhoud.substr(na.volgende)});
+        pad, tekst,
+        {inhoud.substr(0, na.volgende), na.HeeftEinde() ? std::string_view() : einde, nieuw, einde,
+         inhoud.substr(na.volgende)});
   }
-  const bool open = !inhoud.empty() && inhoud.back() != '\n';
+  const bool open = !inhoud.empty() && kRegelEindes.find(inhoud.back()) == std::string_view::npos;
   const std::string kop = "[" + std::string(sectie) + "]";
-  return SchrijfInhoud(pad, {inhoud, open ? einde : std::string_view(), kop, einde, nieuw, einde});
+  return SchrijfInhoud(pad, tekst,
+                       {inhoud, open ? einde : std::string_view(), kop, einde, nieuw, einde});
 }
 
 bool Ini::Verwijder(std::string_view sectie, std::string_view key) {
   const fs::path pad = Pad();
-  std::string heel;
-  if (!LeesHeel(pad, heel)) {
+  Tekst tekst;
+  if (!LeesHeel(pad, tekst)) {
     return false;
   }
+  std::string& heel = tekst.inhoud;
   // Every line of the key goes, in every section of that name: afterwards the file holds none.
   // The lines that stay move up in place, so a file of many such lines costs one pass.
   const std::string_view inhoud = heel;
@@ -452,7 +557,7 @@ bool Ini::Verwijder(std::string_view sectie, std::string_view key) {
   if (!weg) {
     return true;
   }
-  return SchrijfInhoud(pad, {inhoud.substr(0, tot), inhoud.substr(vanaf)});
+  return SchrijfInhoud(pad, tekst, {inhoud.substr(0, tot), inhoud.substr(vanaf)});
 }
 
 }  // namespace rivamo

@@ -14,6 +14,12 @@ namespace rivamo {
 // other line, comment and section stays as it was, byte for byte. Only a regular file (or a link
 // to one) is read or written: a folder, a FIFO or a device of that name counts as no file when
 // read and is never written.
+//
+// The file may be saved as Windows editors save it: after a UTF-8 byte-order mark, or in UTF-16
+// (either byte order) after its mark, with lines that end in LF, CR LF or CR alone. It is read in
+// UTF-8, the program's own text, and rewritten in the form it had, mark and line ends kept. UTF-16
+// that is no text (half a surrogate pair, a byte left over) is read as far as it goes but never
+// rewritten: it could not be saved back as it was. Without a mark its bytes are read as UTF-8.
 class Ini {
  public:
   static constexpr std::size_t kWaardeBreedte = kInstellingBreedte;
@@ -30,7 +36,8 @@ class Ini {
   // A whole number as the value's leading digits read it; text that is no number reads 0.
   long LeesGetal(std::string_view sectie, std::string_view key, long standaard) const;
   // Creates the file and the section when missing. False when the file cannot be read or
-  // written, or is no regular file.
+  // written, is no regular file, or cannot be saved back in its own form (the file is then left
+  // as it was).
   bool Schrijf(std::string_view sectie, std::string_view key, std::string_view waarde);
   // Removes every line of the key in every section of that name, in the whole file.
   bool Verwijder(std::string_view sectie, std::string_view key);
