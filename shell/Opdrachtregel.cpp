@@ -88,9 +88,9 @@ void LeesWoorden(Glo& glo, const std::vector<std::string>& woorden) {
   glo.Parameter1 = woorden.size() > 0 ? woorden[0] : std::string();
   glo.Parameter2 = woorden.size() > 1 ? woorden[1] : std::string();
   glo.TracksWaarde = KleineLetters(OptieWaarde(woorden, "Tracks="));
-  KapAf(glo.TracksWaarde, kTracksWaardeBreedte);
+  KapAfTekens(glo.TracksWaarde, kTracksWaardeBreedte);
   glo.OrgRouteWaarde = KleineLetters(OptieWaarde(woorden, "OrgRoute="));
-  KapAf(glo.OrgRouteWaarde, kOrgRouteWaardeBreedte);
+  KapAfTekens(glo.OrgRouteWaarde, kOrgRouteWaardeBreedte);
   glo.VerslagWaarde = KleineLetters(OptieWaarde(woorden, "Verslag="));
 }
 
