@@ -30,8 +30,6 @@ inline constexpr std::size_t kNieuweNaamBreedte = 30;
 inline constexpr std::size_t kProgrammaNaamBreedte = 25;
 // The language.
 inline constexpr std::size_t kTaalBreedte = 2;
-// A word of the command line (terminated text of 200).
-inline constexpr std::size_t kWoordBreedte = 199;
 // The value of an option word: "Tracks=" and "OrgRoute=".
 inline constexpr std::size_t kTracksWaardeBreedte = 5;
 inline constexpr std::size_t kOrgRouteWaardeBreedte = 4;
