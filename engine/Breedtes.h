@@ -4,7 +4,9 @@
 #include <cstdint>
 
 // Every fixed width and default of the program's values, named after what they bound. A text is
-// cut to its width where it is read or shown; nothing is padded in memory.
+// cut to its width where it is read or shown; nothing is padded in memory. The widths of GPX
+// content count bytes (KapAf); those of what a user types or chooses count characters
+// (KapAfTekens).
 namespace rivamo {
 
 // Longest GPX line a store holds.
@@ -20,7 +22,7 @@ inline constexpr std::size_t kKortBreedte = 990;
 inline constexpr std::size_t kPadBreedte = 255;
 // The other folder for new files.
 inline constexpr std::size_t kLijstPadBreedte = 149;
-// A waypoint's name, and the name typed for a new file.
+// A waypoint's name (GPX content, in bytes), and the name typed for a new file (in characters).
 inline constexpr std::size_t kNaamBreedte = 50;
 // The text put behind the source's name in a new name.
 inline constexpr std::size_t kNieuweNaamBreedte = 30;
@@ -28,8 +30,6 @@ inline constexpr std::size_t kNieuweNaamBreedte = 30;
 inline constexpr std::size_t kProgrammaNaamBreedte = 25;
 // The language.
 inline constexpr std::size_t kTaalBreedte = 2;
-// A word of the command line (terminated text of 200).
-inline constexpr std::size_t kWoordBreedte = 199;
 // The value of an option word: "Tracks=" and "OrgRoute=".
 inline constexpr std::size_t kTracksWaardeBreedte = 5;
 inline constexpr std::size_t kOrgRouteWaardeBreedte = 4;

@@ -53,10 +53,47 @@ inline std::string_view ZonderBlanks(std::string_view s) {
   return s.substr(0, n);
 }
 
+// Cuts GPX content to a width in bytes: in a GPX line one character is one byte.
 inline void KapAf(std::string& s, std::size_t breedte) {
   if (s.size() > breedte) {
     s.resize(breedte);
   }
+}
+
+// The bytes of the UTF-8 character that begins at `i`: its lead byte and the continuation bytes
+// that belong to it. A byte that fits no character (a stray continuation byte, say) is one of its
+// own, so no text of n bytes holds more than n characters.
+inline std::size_t TekenLengte(std::string_view s, std::size_t i) {
+  const auto lead = static_cast<unsigned char>(s[i]);
+  const std::size_t lengte = lead >= 0xF8   ? 1
+                             : lead >= 0xF0 ? 4
+                             : lead >= 0xE0 ? 3
+                             : lead >= 0xC0 ? 2
+                                            : 1;
+  std::size_t n = 1;
+  while (n < lengte && i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) {
+    ++n;
+  }
+  return n;
+}
+
+// The characters of a text a user typed or chose, counted as UTF-8 characters.
+inline std::size_t AantalTekens(std::string_view s) {
+  std::size_t aantal = 0;
+  for (std::size_t i = 0; i < s.size(); i += TekenLengte(s, i)) {
+    ++aantal;
+  }
+  return aantal;
+}
+
+// Cuts a text a user typed or chose (a setting, an option, a name) to a width in characters,
+// never inside one: its width is what the user sees, whatever the bytes.
+inline void KapAfTekens(std::string& s, std::size_t breedte) {
+  std::size_t i = 0;
+  for (std::size_t n = 0; n < breedte && i < s.size(); ++n) {
+    i += TekenLengte(s, i);
+  }
+  s.resize(i);
 }
 
 inline bool Bevat(std::string_view s, std::string_view deel) {

@@ -22,6 +22,9 @@ struct Bericht {
   Pictogram Icoon = Pictogram::Informatie;
   std::string Knoppen = "&OK";
   int StandaardKnop = 1;
+  // Words after the text on what a button does ("Press OK to ..."): only a form that shows the
+  // buttons says them; the console, which has none, leaves them out.
+  std::string OverKnoppen = {};
 };
 
 // Texts of a progress window as its pass starts.
@@ -34,8 +37,12 @@ struct PassTeksten {
 
 // Texts of the "nothing to process" report of a pass whose input holds no record.
 inline Bericht GeenRecordsBericht() {
-  return {"Geen records", "Er zijn geen records beschikbaar om te verwerken.",
-          Pictogram::Informatie, "&OK", 1};
+  return {"Geen records",
+          "Er zijn geen records beschikbaar om te verwerken.",
+          Pictogram::Informatie,
+          "&OK",
+          1,
+          ""};
 }
 
 // A file-open dialog: its title, the filter's name and pattern ("*.gpx"), and the folder it

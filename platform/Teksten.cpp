@@ -55,13 +55,21 @@ std::optional<Bericht> BerichtIn(const std::string& taal, const Melding& melding
   if (achter && !achter->empty()) {
     *tekst += "||" + *achter;
   }
-  return Bericht{*In(taal, melding.titel), *tekst, melding.icoon, *In(taal, melding.knoppen),
-                 melding.standaardKnop};
+  return Bericht{*In(taal, melding.titel),
+                 *tekst,
+                 melding.icoon,
+                 *In(taal, melding.knoppen),
+                 melding.standaardKnop,
+                 *In(taal, melding.overKnoppen)};
 }
 
 Bericht BerichtNL(const Melding& melding, std::initializer_list<std::string_view> argumenten) {
-  return Bericht{std::string(melding.titel.nl), Ingevuld(melding.tekst.nl, argumenten),
-                 melding.icoon, std::string(melding.knoppen.nl), melding.standaardKnop};
+  return Bericht{std::string(melding.titel.nl),
+                 Ingevuld(melding.tekst.nl, argumenten),
+                 melding.icoon,
+                 std::string(melding.knoppen.nl),
+                 melding.standaardKnop,
+                 std::string(melding.overKnoppen.nl)};
 }
 
 int Meld(Platform& platform, const std::string& taal, const Melding& melding,

@@ -32,6 +32,8 @@ struct Melding {
   Pictogram icoon = Pictogram::Informatie;
   Tweetalig knoppen = {"&OK", "&OK"};
   int standaardKnop = 1;
+  // What a button does, said only where the buttons are shown (Bericht::OverKnoppen).
+  Tweetalig overKnoppen = {};
 };
 
 // The message in `taal` with its argument, followed by `erna` (a line of its own on what went
@@ -184,10 +186,14 @@ inline constexpr Tweetalig kExportRivamo{"Aanmaken bestand", "Writing file"};
 // --- the table layer's reports, in Dutch whatever the language (%1 the file, %2 the system's
 // error text)
 
-inline constexpr Melding kStoreOpenen{
-    {"Bestands toegang fout", ""},
-    {"Bestand (%1) kon niet worden geopend.  Fout: %2.  Press OK to end this application", ""},
-    Pictogram::Stop};
+// What the OK button of a report that ends the program does: said in a message box only.
+inline constexpr Tweetalig kOkBeeindigt{"  Press OK to end this application", ""};
+inline constexpr Melding kStoreOpenen{{"Bestands toegang fout", ""},
+                                      {"Bestand (%1) kon niet worden geopend.  Fout: %2.", ""},
+                                      Pictogram::Stop,
+                                      {"&OK", "&OK"},
+                                      1,
+                                      kOkBeeindigt};
 inline constexpr Melding kStoreAanmaken{
     {"Bestands aanmaak fout", ""}, {"Fout: (%2) aanmaken %1.", ""}, Pictogram::Stop};
 inline constexpr Melding kStoreVreemd{

@@ -12,9 +12,9 @@ namespace rivamo {
 
 namespace {
 
-// One setting: its key, the global it fills, the width of a text (0 for a flag, a whole number
-// kept in 8 bits), its default, and its place when the main window writes the settings (0: not
-// then).
+// One setting: its key, the global it fills, the width of a text in characters (0 for a flag, a
+// whole number kept in 8 bits), its default, and its place when the main window writes the settings
+// (0: not then).
 struct Instelling {
   const char* key;
   std::variant<std::string Glo::*, std::uint8_t Glo::*> veld;
@@ -39,7 +39,7 @@ const Instelling kInstellingen[] = {
 void Lees(Glo& glo, const Ini& ini, const Instelling& instelling) {
   if (const auto* tekst = std::get_if<std::string Glo::*>(&instelling.veld)) {
     std::string waarde = ini.Lees(kSectie, instelling.key, instelling.standaard);
-    KapAf(waarde, instelling.breedte);
+    KapAfTekens(waarde, instelling.breedte);
     glo.** tekst = waarde;
   } else {
     glo.*std::get<std::uint8_t Glo::*>(instelling.veld) =

@@ -93,7 +93,8 @@ std::string GenummerdeNaam(const Glo& glo) {
   // the number.
   std::string tekst = glo.StandaardNieuweNaam;
   if (KleineLetters(tekst).find(".gpx") == std::string::npos) {
-    tekst.resize(kNieuweNaamBreedte, ' ');
+    KapAfTekens(tekst, kNieuweNaamBreedte);
+    tekst.append(kNieuweNaamBreedte - AantalTekens(tekst), ' ');
   } else {
     tekst = VoorGpx(tekst);
   }
@@ -153,10 +154,7 @@ std::string VerbodenTekens(const std::string& naam) {
 }
 
 std::string NaamMetGpx(std::string naam) {
-  constexpr std::size_t kBreedte = kNaamBreedte;
-  if (naam.size() > kBreedte) {
-    naam.resize(kBreedte);
-  }
+  KapAfTekens(naam, kNaamBreedte);
   std::string klein = naam;
   for (char& c : klein) {
     if (c >= 'A' && c <= 'Z') {
@@ -168,9 +166,7 @@ std::string NaamMetGpx(std::string naam) {
       naam.pop_back();
     }
     naam += ".gpx";
-    if (naam.size() > kBreedte) {
-      naam.resize(kBreedte);
-    }
+    KapAfTekens(naam, kNaamBreedte);
   }
   return naam;
 }

@@ -21,7 +21,7 @@ void StandaardNaam(Glo& glo);
 std::string GenummerdeNaam(const Glo& glo);
 
 // The name window's rule at OK: a name without ".gpx" (in any letter case) gets it, the whole
-// cut to the entry's width.
+// cut to the entry's width in characters.
 std::string NaamMetGpx(std::string naam);
 
 // The characters of a typed name the system cannot take in a file's name, each once, a blank

@@ -1,8 +1,7 @@
 #include "shell/Opdrachtregel.h"
 
-#include <filesystem>
-
 #include "engine/Tekst.h"
+#include "engine/stores/Bestandssysteem.h"
 #include "shell/Naamgeving.h"
 
 namespace rivamo {
@@ -88,9 +87,9 @@ void LeesWoorden(Glo& glo, const std::vector<std::string>& woorden) {
   glo.Parameter1 = woorden.size() > 0 ? woorden[0] : std::string();
   glo.Parameter2 = woorden.size() > 1 ? woorden[1] : std::string();
   glo.TracksWaarde = KleineLetters(OptieWaarde(woorden, "Tracks="));
-  KapAf(glo.TracksWaarde, kTracksWaardeBreedte);
+  KapAfTekens(glo.TracksWaarde, kTracksWaardeBreedte);
   glo.OrgRouteWaarde = KleineLetters(OptieWaarde(woorden, "OrgRoute="));
-  KapAf(glo.OrgRouteWaarde, kOrgRouteWaardeBreedte);
+  KapAfTekens(glo.OrgRouteWaarde, kOrgRouteWaardeBreedte);
   glo.VerslagWaarde = KleineLetters(OptieWaarde(woorden, "Verslag="));
 }
 
@@ -103,10 +102,11 @@ bool IsOpenen(std::string_view woord) {
 }
 
 bool PasWoordenToe(Glo& glo) {
-  std::error_code fout;
-  // A longer word would have been cut into another path: it names no file of ours.
-  const bool bestaat = !glo.Parameter1.empty() && glo.Parameter1.size() <= kWoordBreedte &&
-                       std::filesystem::exists(std::filesystem::u8path(glo.Parameter1), fout);
+  // The word is taken whole, however long, and looked at through the program's own file layer.
+  // A path longer than the system takes cannot be looked at: the run tells why it fails.
+  const bool bestaat =
+      !glo.Parameter1.empty() && (SoortVan(glo.Parameter1) != Soort::Geen ||
+                                  TeLangVoorSysteem(glo.Parameter1) != TeLang::Niets);
   if (bestaat) {
     glo.Import = glo.Parameter1;
   }

@@ -31,8 +31,9 @@ bool IsOpenen(std::string_view woord);
 // did to each route. A second word that is such an option is no destination.
 bool VerslagGevraagd(const Glo& glo);
 
-// Sets `Import`, `Export`, `TrackUit` and `BeideRoutes` from the words. False when the first
-// word names no existing file or folder.
+// Sets `Import`, `Export`, `TrackUit` and `BeideRoutes` from the words, each path whole. False
+// when the first word names no existing file or folder (a path too long to be looked at is left
+// to the run, which says why it fails).
 bool PasWoordenToe(Glo& glo);
 
 }  // namespace rivamo

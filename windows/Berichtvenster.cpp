@@ -81,7 +81,7 @@ std::unique_ptr<QMessageBox> MaakBericht(const Bericht& bericht, QWidget* ouder)
   box->setWindowTitle(QTekst(bericht.Titel));
   box->setIcon(QtIcoon(bericht.Icoon));
   box->setTextFormat(Qt::PlainText);
-  box->setText(QTekst(bericht.Tekst).replace('|', '\n'));
+  box->setText(QTekst(bericht.Tekst + bericht.OverKnoppen).replace('|', '\n'));
   const QStringList labels = QTekst(bericht.Knoppen).split('|');
   for (int i = 0; i < labels.size(); ++i) {
     QPushButton* knop = box->addButton(labels[i].trimmed(), QMessageBox::AcceptRole);

@@ -182,7 +182,7 @@ void frmInstellingen::MapKeuze() {
 void frmInstellingen::VulLegeMap() {
   if (keuze_.afwijkendeDir == 1 && ZonderBlanks(keuze_.locatieNieuwBestand).empty()) {
     keuze_.locatieNieuwBestand = glo_.LaatsteMap;
-    KapAf(keuze_.locatieNieuwBestand, kLijstPadBreedte);
+    KapAfTekens(keuze_.locatieNieuwBestand, kLijstPadBreedte);
     Toon();
   }
 }
@@ -190,7 +190,7 @@ void frmInstellingen::VulLegeMap() {
 void frmInstellingen::Zoeken() {
   NeemOver();
   keuze_.locatieNieuwBestand = platform_.KiesMap(mapTekst_, keuze_.locatieNieuwBestand);
-  KapAf(keuze_.locatieNieuwBestand, kLijstPadBreedte);
+  KapAfTekens(keuze_.locatieNieuwBestand, kLijstPadBreedte);
   if (ZonderBlanks(keuze_.locatieNieuwBestand).empty()) {
     keuze_.locatieNieuwBestand =
         !ZonderBlanks(keuze_.oudeLocatie).empty() ? keuze_.oudeLocatie : glo_.LaatsteMap;

@@ -148,7 +148,7 @@ std::vector<Geval> Gevallen() {
        "Bron [Doel]",
        "",
        "route Rivamoged.gpx"},
-      {"OverlongWordIsNoPath", "", "", {lang}, 2, "", "Bron [Doel]", "", ""},
+      {"LongMissingSourceShowsOptions", "", "", {lang}, 2, "", "Bron [Doel]", "", ""},
       {"NoArgumentsWithoutDisplay", "", "", {}, 2, "grafisch bureaublad", "Bron [Doel]", "", ""},
       // The shell hands words over whole: blanks and "/" do not split them.
       {"NameWithBlanksIsOneWord",
@@ -264,6 +264,36 @@ TEST(OpdrachtregelMislukt, OlderOutputOfThatNameStays) {
   const Afloop afloop = Draai(map.Pad(), {"route.gpx"});
   EXPECT_EQ(afloop.code, 1);
   EXPECT_EQ(LeesBestand(map / "route Rivamoged.gpx"), "an older conversion");
+}
+
+// A word is a path however long: a source deep in folders converts, and a destination as long is
+// written where it says.
+TEST(OpdrachtregelLang, LongPathsAreTakenWhole) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a path past 259 characters is the Windows file layer's own matter";
+#endif
+  std::string diep;
+  for (const char letter : {'a', 'b', 'c', 'd'}) {
+    diep += std::string(60, letter) + "/";
+  }
+  struct Geval {
+    std::vector<std::string> woorden;
+    std::string nieuw;
+  };
+  const Geval gevallen[] = {
+      {{diep + "route.gpx"}, diep + "route Rivamoged.gpx"},
+      {{"route.gpx", diep + "out.gpx"}, diep + "out.gpx"},
+  };
+  for (const Geval& geval : gevallen) {
+    SCOPED_TRACE(geval.woorden.back().size());
+    TijdelijkeMap map;
+    fs::create_directories(map / diep);
+    SchrijfBestand(map / "route.gpx", Route());
+    SchrijfBestand(map / (diep + "route.gpx"), Route());
+    const Afloop afloop = Draai(map.Pad(), geval.woorden);
+    EXPECT_EQ(afloop.code, 0) << afloop.fout << afloop.uit;
+    EXPECT_TRUE(fs::exists(map / geval.nieuw));
+  }
 }
 
 }  // namespace

@@ -380,10 +380,12 @@ TEST(LineReader, MissingFileIsFatalAndNotCreated) {
         ADD_FAILURE() << "no StoreFout";
       } catch (const StoreFout& fout) {
         EXPECT_EQ(fout.Melding().Titel, "Bestands toegang fout");
-        EXPECT_EQ(fout.Melding().Tekst,
+        // The window's message box says what its OK button does; the console has none.
+        EXPECT_EQ(fout.Melding().Tekst + fout.Melding().OverKnoppen,
                   "Bestand (" + pad +
                       ") kon niet worden geopend.  Fout: bestand of map bestaat niet" +
                       ".  Press OK to end this application");
+        EXPECT_EQ(fout.Melding().OverKnoppen, "  Press OK to end this application");
       }
       EXPECT_FALSE(std::filesystem::exists(pad));
     }

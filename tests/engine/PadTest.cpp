@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "../support/Bestanden.h"
 #include "engine/Tekst.h"
 #include "engine/stores/VeiligBestand.h"
 
@@ -48,6 +49,38 @@ TEST(Pad, TheFolderOfAPathTakesANameBack) {
     const std::string terug = PadIn(map, "n.gpx", g.stijl);
     EXPECT_EQ(terug, g.terug) << g.pad;
     EXPECT_EQ(MapVan(terug, g.stijl), map) << g.pad;
+  }
+}
+
+// What a user types is cut to its width in characters, never inside one; a byte that belongs to
+// no character counts as one.
+TEST(Tekst, UserTextsCutInCharacters) {
+  struct Geval {
+    std::string tekst;
+    std::size_t breedte;
+    std::string gekapt;
+    std::size_t tekens;  // of `tekst`
+  };
+  const std::string e = "\xC3\xA9";             // two bytes
+  const std::string ri = "\xE6\x97\xA5";        // three bytes
+  const std::string lach = "\xF0\x9F\x98\x80";  // four bytes
+  const Geval gevallen[] = {
+      {"abcdef", 4, "abcd", 6},
+      {"abcd", 4, "abcd", 4},
+      {"", 4, "", 0},
+      {"a" + e + e, 2, "a" + e, 3},
+      {test::Herhaal(ri, 84), 25, test::Herhaal(ri, 25), 84},
+      {"a" + lach + "b", 2, "a" + lach, 3},
+      {test::Herhaal(lach, 5), 5, test::Herhaal(lach, 5), 5},
+      {"\x80\x80\x80", 2, "\x80\x80", 3},
+      {"a\xE6\x97", 5, "a\xE6\x97", 2},  // a character cut short at the end
+      {"\xE6\x97" + e, 1, "\xE6\x97", 2},
+  };
+  for (const Geval& geval : gevallen) {
+    std::string tekst = geval.tekst;
+    KapAfTekens(tekst, geval.breedte);
+    EXPECT_EQ(tekst, geval.gekapt) << geval.tekst;
+    EXPECT_EQ(AantalTekens(geval.tekst), geval.tekens) << geval.tekst;
   }
 }
 

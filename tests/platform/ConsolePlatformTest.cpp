@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Teksten.h"
+
 namespace rivamo::test {
 namespace {
 
@@ -46,6 +48,18 @@ TEST(ConsolePlatform, MessageAndQuestion) {
   EXPECT_EQ(platform.Toon({"Let Op!", "a||b", Pictogram::Uitroepteken, "&Ja|&Nee", 2}), 2);
   EXPECT_EQ(fout.str(), "Let Op!\na\n\nb\n");
   EXPECT_EQ(uit.str(), "");
+}
+
+// The console has no button to press: what a message box's button does is not said.
+TEST(ConsolePlatform, NoWordsOnButtons) {
+  std::istringstream in;
+  std::ostringstream uit;
+  std::ostringstream fout;
+  ConsolePlatform platform(in, uit, fout, false, false);
+  platform.Toon(BerichtNL(teksten::kStoreOpenen, {"/w/Rivamo.tmp", "geen toegang"}));
+  EXPECT_EQ(fout.str(),
+            "Bestands toegang fout\nBestand (/w/Rivamo.tmp) kon niet worden geopend.  Fout: geen "
+            "toegang.\n");
 }
 
 // Input from the null device must not make the program ask on it, nor output to a file draw

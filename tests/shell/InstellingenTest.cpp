@@ -62,6 +62,22 @@ TEST(Instellingen, ValuesCutAndCorrected) {
   EXPECT_EQ(g.glo.LocatieNieuwBestand, std::string(149, 'L'));
 }
 
+// The widths of the texts count characters: a text of characters of more bytes is cut as far as
+// one of ASCII, and never inside a character.
+TEST(Instellingen, TextsCutInCharacters) {
+  const std::string ri = "\xE6\x97\xA5";
+  const std::string lach = "\xF0\x9F\x98\x80";
+  const std::string e = "\xC3\xA9";
+  const std::string inhoud = "[MAIN]\nProgramName=" + Herhaal(ri, 84) + "\nLastDirectory=/" +
+                             Herhaal(e, 254) + "\nLocationNewFile=/" + Herhaal(lach, 150) +
+                             "\nDefaultNewName=" + Herhaal(e, 31) + "\n";
+  const Gelezen g = Lees(inhoud.c_str());
+  EXPECT_EQ(g.glo.ProgrammaNaam, Herhaal(ri, 25));
+  EXPECT_EQ(g.glo.LaatsteMap, "/" + Herhaal(e, 254));  // exactly its width
+  EXPECT_EQ(g.glo.LocatieNieuwBestand, "/" + Herhaal(lach, 148));
+  EXPECT_EQ(g.glo.StandaardNieuweNaam, Herhaal(e, 30));
+}
+
 TEST(Instellingen, OtherLanguageValueGivesDutchWithoutAsking) {
   const Gelezen g = Lees("[MAIN]\nLanguage=FR\n");
   EXPECT_EQ(g.taalGevraagd, 0);

@@ -114,6 +114,9 @@ TEST(Naamgeving, NumberingSteps) {
       // A default text without ".gpx" keeps its whole 30-character width before the number.
       {"/GPS_Data/Trip Rivamoged", "Rivamoged",
        "/GPS_Data/Trip Rivamoged" + std::string(21, ' ') + "_1.gpx"},
+      // The width counts characters: 28 of two bytes stay whole, then two blanks.
+      {"/GPS_Data/Trip x", Herhaal("\xC3\xA9", 28),
+       "/GPS_Data/Trip " + Herhaal("\xC3\xA9", 28) + "  _1.gpx"},
   };
   for (const Rij& rij : rijen) {
     Glo glo;
@@ -233,6 +236,9 @@ TEST(NaamMetGpx, NameWindowRule) {
   EXPECT_EQ(NaamMetGpx("route  "), "route.gpx");
   EXPECT_EQ(NaamMetGpx(std::string(48, 'n')), std::string(48, 'n') + ".g");
   EXPECT_EQ(NaamMetGpx(std::string(50, 'n')), std::string(50, 'n'));
+  // The entry's width counts characters, and never cuts one in two.
+  EXPECT_EQ(NaamMetGpx(Herhaal("\xE6\x97\xA5", 48)), Herhaal("\xE6\x97\xA5", 48) + ".g");
+  EXPECT_EQ(NaamMetGpx(Herhaal("\xF0\x9F\x98\x80", 51)), Herhaal("\xF0\x9F\x98\x80", 50));
 }
 
 }  // namespace

@@ -57,6 +57,11 @@ TEST(Woorden, OptionValuesLowerCasedAndCut) {
       {{"r.gpx", "Tracks=nonsense", "OrgRoute=nooit"}, "nonse", "nooi"},
       {{"r.gpx", "Tracks=no", "Tracks=ja"}, "no", ""},  // the first word counts
       {{"r.gpx", "/Tracks=no", "XTracks=no"}, "", ""},
+      // The widths count characters.
+      {{"r.gpx", "Tracks=n\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9!",
+        "OrgRoute=j\xC3\xA4\xF0\x9F\x98\x80\xC3\xA4!"},
+       "n\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
+       "j\xC3\xA4\xF0\x9F\x98\x80\xC3\xA4"},
   };
   for (const Geval& geval : gevallen) {
     Glo glo;

@@ -26,6 +26,15 @@ inline int ProcesNummer() {
 #endif
 }
 
+// `tekst` so many times over: a text of many characters of one width in bytes.
+inline std::string Herhaal(const std::string& tekst, std::size_t keer) {
+  std::string uit;
+  for (std::size_t i = 0; i < keer; ++i) {
+    uit += tekst;
+  }
+  return uit;
+}
+
 inline std::string LeesBestand(const std::filesystem::path& pad) {
   std::ifstream in(pad, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

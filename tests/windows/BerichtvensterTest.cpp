@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Vensterhulp.h"
+#include "platform/Teksten.h"
 
 namespace rivamo::test {
 namespace {
@@ -24,6 +25,14 @@ TEST(Berichtvenster, CaptionIconButtonsAndLineBreaks) {
   EXPECT_EQ(box->findChild<QPushButton*>("knop2")->text(), "&No");
   EXPECT_EQ(box->defaultButton(), box->findChild<QPushButton*>("knop2"));
   EXPECT_EQ(MaakBericht({"FOUT", "x", Pictogram::Geen, "&OK", 1})->icon(), QMessageBox::NoIcon);
+}
+
+// A message box says what its OK button does, after the text.
+TEST(Berichtvenster, SaysWhatTheButtonDoes) {
+  const auto box = MaakBericht(BerichtNL(teksten::kStoreOpenen, {"/w/Rivamo.tmp", "geen toegang"}));
+  EXPECT_EQ(box->text(),
+            "Bestand (/w/Rivamo.tmp) kon niet worden geopend.  Fout: geen toegang.  Press OK to "
+            "end this application");
 }
 
 // A path longer than a line is broken, after a folder where it can, and shown whole.
