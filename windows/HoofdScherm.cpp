@@ -714,8 +714,11 @@ void HoofdScherm::Veilig(const std::function<void()>& actie) {
     actie();
   } catch (const StoreFout& fout) {
     // A work file or new file that cannot be made fails what the user asked for, not the
-    // window: after the message, the list and the choices are there to try again.
-    platform_.Toon(fout.Melding());
+    // window: after the message, the list and the choices are there to try again. So OK ends
+    // nothing here, and the message does not say it would.
+    Bericht bericht = fout.Melding();
+    bericht.OverKnoppen.clear();
+    platform_.Toon(bericht);
   } catch (...) {
     fout_ = std::current_exception();
     reject();

@@ -183,14 +183,25 @@ TEST_F(HoofdSchermTest, ListRunCountsBeyond255AndNeedsNoLastFolder) {
   EXPECT_EQ(glo.LaatsteMap, "");
 }
 
-// A work file that cannot be made fails the run, not the window: after the message the user's
-// file or list is still there, on both pages.
+// A work file that cannot be made or opened fails the run, not the window: after the message the
+// user's file or list is still there, on both pages, and the message does not say that OK ends
+// the program.
 TEST_F(HoofdSchermTest, AStoreThatCannotBeMadeIsToldAndTheWindowStays) {
-  stores.WerkBestand = map.Pad("geen-map/Rivamo.tmp");
+  SchrijfBestand(map / "bestand.txt", "no folder");
   const std::string route = Voorbeeld(map, "route.gpx");
   glo.LaatsteMap = map.Pad().string();
-  for (const std::uint8_t aantal : {1, 2}) {
-    SCOPED_TRACE(aantal);
+  struct Geval {
+    std::uint8_t aantal;
+    const char* werk;
+    const char* titel;
+  };
+  // A work file in a folder that is a file cannot even be looked for.
+  for (const Geval& geval : {Geval{1, "geen-map/Rivamo.tmp", "Bestands aanmaak fout"},
+                             Geval{2, "geen-map/Rivamo.tmp", "Bestands aanmaak fout"},
+                             Geval{1, "bestand.txt/Rivamo.tmp", "Bestands toegang fout"}}) {
+    const std::uint8_t aantal = geval.aantal;
+    SCOPED_TRACE(geval.werk);
+    stores.WerkBestand = map.Pad(geval.werk);
     glo.AantalBestanden = aantal;
     if (aantal == 1) {
       glo.Import = route;
@@ -204,7 +215,9 @@ TEST_F(HoofdSchermTest, AStoreThatCannotBeMadeIsToldAndTheWindowStays) {
     EXPECT_TRUE(venster->isVisible());
     EXPECT_FALSE(venster->Fout());
     ASSERT_EQ(platform.berichten.size(), 1u);
+    EXPECT_EQ(platform.berichten[0].Titel, geval.titel);
     EXPECT_NE(platform.berichten[0].Tekst.find(stores.WerkBestand), std::string::npos);
+    EXPECT_EQ(platform.berichten[0].OverKnoppen, "");
     EXPECT_EQ(aantal == 1 ? Tekst(venster.get(), "?GLO:IMPORT") : Lijst(*venster).at(0), route);
     EXPECT_FALSE(std::filesystem::exists(map / "uit.gpx"));
     EXPECT_FALSE(std::filesystem::exists(map / "route Rivamoged.gpx"));
