@@ -638,6 +638,48 @@ TEST(NietsVerlorenNaam, UsersFilesNamedLikeTemporaryFilesStay) {
   EXPECT_EQ(LeesBestand(map / ".rivamo-mijn.tmp"), Route());
 }
 
+// The work file "Rivamo.tmp" is the program's: as a source or a destination, in any letter case,
+// it is refused before anything is removed. A user's own file of that name is never removed, nor
+// one named like the files the work file once had beside it.
+TEST(NietsVerlorenNaam, FilesNamedLikeTheWorkFileStay) {
+  struct Geval {
+    const char* naam;
+    std::set<std::string> eigen;  // the user's files in the folder besides the route
+    std::vector<std::string> woorden;
+    int code;
+    const char* zegt;
+    std::set<std::string> nieuw;  // the names the run adds
+  };
+  const char* const kWerk = "Dit is het werkbestand van Rivamo";
+  const char* const kVreemd = "bestand dat Rivamo niet gemaakt heeft) aanmaken Rivamo.tmp";
+  const Geval gevallen[] = {
+      {"source", {"RIVAMO.TMP"}, {"RIVAMO.TMP", "out.gpx"}, 1, kWerk, {}},
+      {"destination", {}, {"r.gpx", "rivamo.TMP"}, 1, kWerk, {}},
+      {"source beside", {"rivamo.tmp.gpx"}, {"rivamo.tmp.gpx", "out.gpx"}, 0, "", {"out.gpx"}},
+      {"others", {"RIVAMO.TMP.NEW", "Rivamo.tmp.gpx"}, {"r.gpx", "out.gpx"}, 0, "", {"out.gpx"}},
+      // Not the program's own table: the run cannot make its work file, and says so.
+      {"user's own", {"Rivamo.tmp"}, {"r.gpx", "out.gpx"}, 3, kVreemd, {}},
+  };
+  for (const Geval& geval : gevallen) {
+    SCOPED_TRACE(geval.naam);
+    TijdelijkeMap map;
+    Bron(map.Pad(), Route());
+    std::set<std::string> namen = {"r.gpx"};
+    for (const std::string& eigen : geval.eigen) {
+      SchrijfBestand(map / eigen, eigen == "rivamo.tmp.gpx" ? Route() : "mine\n");
+      namen.insert(eigen);
+    }
+    const Afloop afloop = Draai(map.Pad(), geval.woorden);
+    EXPECT_EQ(afloop.code, geval.code) << afloop.fout;
+    EXPECT_NE(afloop.fout.find(geval.zegt), std::string::npos) << afloop.fout;
+    for (const std::string& eigen : geval.eigen) {
+      EXPECT_EQ(LeesBestand(map / eigen), eigen == "rivamo.tmp.gpx" ? Route() : "mine\n");
+    }
+    namen.insert(geval.nieuw.begin(), geval.nieuw.end());
+    EXPECT_EQ(Namen(map.Pad()), namen);
+  }
+}
+
 // In a shared folder (sticky, open to all) another user plants a link to the running user's own
 // file, or a file of his own, where the program writes: it is never followed or overwritten, and
 // the run refuses with a message.

@@ -267,32 +267,37 @@ TEST(OpdrachtregelMislukt, OlderOutputOfThatNameStays) {
 }
 
 // A word is a path however long: a source deep in folders converts, and a destination as long is
-// written where it says.
+// written where it says. On Windows the whole paths are longer than its old limit of 260
+// characters.
 TEST(OpdrachtregelLang, LongPathsAreTakenWhole) {
-#ifdef _WIN32
-  GTEST_SKIP() << "a path past 259 characters is the Windows file layer's own matter";
-#endif
-  std::string diep;
+  fs::path diep;
   for (const char letter : {'a', 'b', 'c', 'd'}) {
-    diep += std::string(60, letter) + "/";
+    diep /= std::string(60, letter);
   }
+  const auto in = [&diep](const char* naam) { return (diep / naam).u8string(); };
   struct Geval {
     std::vector<std::string> woorden;
     std::string nieuw;
   };
   const Geval gevallen[] = {
-      {{diep + "route.gpx"}, diep + "route Rivamoged.gpx"},
-      {{"route.gpx", diep + "out.gpx"}, diep + "out.gpx"},
+      {{in("route.gpx")}, in("route Rivamoged.gpx")},
+      {{"route.gpx", in("out.gpx")}, in("out.gpx")},
   };
   for (const Geval& geval : gevallen) {
     SCOPED_TRACE(geval.woorden.back().size());
     TijdelijkeMap map;
-    fs::create_directories(map / diep);
-    SchrijfBestand(map / "route.gpx", Route());
-    SchrijfBestand(map / (diep + "route.gpx"), Route());
+#ifdef _WIN32
+    // The test's own calls ask for long paths as the program does.
+    const fs::path lang = L"\\\\?\\" + fs::absolute(map.Pad()).wstring();
+#else
+    const fs::path lang = map.Pad();
+#endif
+    fs::create_directories(lang / diep);
+    SchrijfBestand(lang / "route.gpx", Route());
+    SchrijfBestand(lang / diep / "route.gpx", Route());
     const Afloop afloop = Draai(map.Pad(), geval.woorden);
     EXPECT_EQ(afloop.code, 0) << afloop.fout << afloop.uit;
-    EXPECT_TRUE(fs::exists(map / geval.nieuw));
+    EXPECT_TRUE(fs::exists(lang / fs::u8path(geval.nieuw)));
   }
 }
 

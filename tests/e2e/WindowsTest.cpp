@@ -198,5 +198,177 @@ TEST_P(Windows, ConvertsAsTheWordsSay) {
 INSTANTIATE_TEST_SUITE_P(Gevallen, Windows, testing::ValuesIn(Gevallen()),
                          [](const testing::TestParamInfo<Geval>& info) { return info.param.naam; });
 
+// --- one folder under two drive letters, as subst and a share of a local disk make it
+
+bool OnderWine() {
+  return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+// Where Wine keeps a file of the build machine; empty elsewhere.
+std::string UnixPad(const fs::path& pad) {
+  using Functie = char*(__cdecl*)(const wchar_t*);
+  const auto functie = reinterpret_cast<Functie>(
+      ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name"));
+  char* unix = functie != nullptr ? functie(pad.wstring().c_str()) : nullptr;
+  if (unix == nullptr) {
+    return {};
+  }
+  std::string uit = unix;
+  ::HeapFree(::GetProcessHeap(), 0, unix);
+  return uit;
+}
+
+// Runs a command of the build machine's own shell: Wine starts its programs when asked.
+void Unix(const std::string& opdracht) {
+  std::wstring regel = L"Z:\\bin\\sh -c \"" + Breed(opdracht) + L"\"";
+  STARTUPINFOW opstart{};
+  opstart.cb = sizeof opstart;
+  PROCESS_INFORMATION proces{};
+  if (::CreateProcessW(nullptr, regel.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                       &opstart, &proces)) {
+    ::WaitForSingleObject(proces.hProcess, INFINITE);
+    ::CloseHandle(proces.hThread);
+    ::CloseHandle(proces.hProcess);
+  }
+}
+
+// A drive letter for a folder for as long as it lives, as subst makes one. Under Wine a drive is a
+// link in the prefix's folder "dosdevices", which the programs started after it see; on Windows
+// DefineDosDevice makes it. Empty when none could be made.
+class Station {
+ public:
+  explicit Station(const fs::path& map) {
+    for (char letter = 'r'; letter <= 'y' && naam_.empty(); ++letter) {
+      const std::string station = std::string(1, letter) + ":";
+      if (::GetDriveTypeW(Breed(station + "\\").c_str()) != DRIVE_NO_ROOT_DIR) {
+        continue;
+      }
+      if (OnderWine()) {
+        const std::string prefix = UnixPad("C:\\");
+        if (prefix.empty()) {
+          return;
+        }
+        link_ =
+            fs::u8path(prefix).parent_path().parent_path().u8string() + "/dosdevices/" + station;
+        Unix("/bin/ln -s '" + UnixPad(map) + "' '" + link_ + "'");
+        if (!fs::is_directory(fs::u8path("Z:" + link_))) {
+          return;
+        }
+      } else if (!::DefineDosDeviceW(0, Breed(station).c_str(), map.wstring().c_str())) {
+        return;
+      }
+      naam_ = station;
+    }
+  }
+  ~Station() {
+    if (!link_.empty()) {
+      Unix("/bin/rm -f '" + link_ + "'");
+    } else if (!naam_.empty()) {
+      ::DefineDosDeviceW(DDD_REMOVE_DEFINITION, Breed(naam_).c_str(), nullptr);
+    }
+  }
+  Station(const Station&) = delete;
+  Station& operator=(const Station&) = delete;
+
+  // "R:", say.
+  const std::string& Naam() const { return naam_; }
+
+ private:
+  std::string naam_;
+  std::string link_;  // under Wine
+};
+
+// One file named through two drive letters (and "\\?\" before one of them) is still the source:
+// the run refuses it, and the source stays as it was.
+TEST(WindowsStation, TheSourceThroughAnotherDriveLetter) {
+  TijdelijkeMap map;
+  const Station station(map.Pad());
+  if (station.Naam().empty()) {
+    GTEST_SKIP() << "no drive letter could be made";
+  }
+  SchrijfBestand(map / "route.gpx", Route());
+  const std::string hier = map.Pad().u8string() + "\\route.gpx";
+  const std::string daar = station.Naam() + "\\route.gpx";
+  const std::vector<std::vector<std::string>> gevallen = {
+      {daar, hier}, {hier, daar}, {"\\\\?\\" + daar, daar}};
+  for (const std::vector<std::string>& woorden : gevallen) {
+    SCOPED_TRACE(woorden[0] + " " + woorden[1]);
+    // The current folder on another drive: nothing of the paths is relative to it.
+    const Afloop afloop = Draai(kAnderStation, woorden);
+    EXPECT_EQ(afloop.code, 1) << afloop.fout;
+    EXPECT_NE(afloop.fout.find(kBronZelf), std::string::npos) << afloop.fout;
+    EXPECT_EQ(LeesBestand(map / "route.gpx"), Route());
+    EXPECT_EQ(Namen(map.Pad()), std::set<std::string>{"route.gpx"});
+  }
+}
+
+// Two runs in one folder, one reached through a drive letter of its own: they take turns at its
+// work file, as two runs through one name do.
+TEST(WindowsStation, TwoRunsThroughTwoDriveLettersTakeTurns) {
+  TijdelijkeMap map;
+  const Station station(map.Pad());
+  if (station.Naam().empty()) {
+    GTEST_SKIP() << "no drive letter could be made";
+  }
+  // Big enough that the two runs overlap.
+  const std::string route = Route();
+  const std::size_t begin = route.find("  <rte>");
+  const std::size_t einde = route.find("  <trk>");
+  std::string groot = route.substr(0, begin);
+  for (int i = 0; i < 2000; ++i) {
+    groot += route.substr(begin, einde - begin);
+  }
+  groot += route.substr(einde);
+  SchrijfBestand(map / "a.gpx", groot);
+  SchrijfBestand(map / "b.gpx", groot);
+  ASSERT_EQ(Draai(map.Pad(), {"a.gpx", "alleen.gpx"}).code, 0);
+  const std::string verwacht = LeesBestand(map / "alleen.gpx");
+  for (int keer = 0; keer < 2; ++keer) {
+    const Gestart a = Start(map.Pad(), {"a.gpx", "a-uit.gpx"});
+    const Gestart b = Start(fs::u8path(station.Naam() + "\\"), {"b.gpx", "b-uit.gpx"});
+    const Afloop na = Wacht(a);
+    const Afloop nb = Wacht(b);
+    EXPECT_EQ(na.code, 0) << na.fout;
+    EXPECT_EQ(nb.code, 0) << nb.fout;
+    EXPECT_EQ(LeesBestand(map / "a-uit.gpx"), verwacht);
+    EXPECT_EQ(LeesBestand(map / "b-uit.gpx"), verwacht);
+  }
+  EXPECT_EQ(Namen(map.Pad()),
+            (std::set<std::string>{"a.gpx", "b.gpx", "alleen.gpx", "a-uit.gpx", "b-uit.gpx"}));
+}
+
+// A destination folder that may not be written gives that reason, not "not found". Under Wine a
+// read-only mount of the build machine stands in for a read-only volume (it needs root).
+TEST(WindowsReden, ADestinationFolderThatMayNotBeWritten) {
+  if (!OnderWine()) {
+    GTEST_SKIP() << "a read-only volume is made under Wine only";
+  }
+  TijdelijkeMap map;
+  fs::create_directories(map / "bron");
+  fs::create_directories(map / "alleen-lezen");
+  SchrijfBestand(map / "route.gpx", Route());
+  const std::string doel = UnixPad(map / "alleen-lezen");
+  Unix("/bin/mount --bind '" + UnixPad(map / "bron") + "' '" + doel +
+       "' && /bin/mount -o remount,bind,ro '" + doel + "'");
+  struct Koppeling {
+    std::string doel;
+    ~Koppeling() { Unix("/bin/umount '" + doel + "'"); }
+  } koppeling{doel};
+  if (fs::exists(map / "alleen-lezen" / "x") || [&] {
+        std::error_code fout;
+        fs::create_directory(map / "alleen-lezen" / "x", fout);
+        const bool geschreven = !fout;
+        fs::remove(map / "alleen-lezen" / "x", fout);
+        return geschreven;
+      }()) {
+    GTEST_SKIP() << "no read-only mount could be made here";
+  }
+  const Afloop afloop = Draai(map.Pad(), {"route.gpx", "alleen-lezen\\out.gpx"});
+  EXPECT_NE(afloop.code, 0);
+  EXPECT_EQ(afloop.fout.find("bestaat niet"), std::string::npos) << afloop.fout;
+  EXPECT_NE(afloop.fout.find("geen toegang"), std::string::npos) << afloop.fout;
+  EXPECT_EQ(Namen(map / "bron"), std::set<std::string>{});
+}
+
 }  // namespace
 }  // namespace rivamo::test
