@@ -12,6 +12,8 @@ namespace rivamo {
 
 namespace {
 constexpr char kMerk[4] = {'R', 'V', 'G', '2'};
+// What every version of the table begins with: the last character is its version.
+constexpr std::size_t kFamilie = 3;
 constexpr std::size_t kKopGrootte = 8;
 constexpr std::size_t kBuffer = std::size_t{256} << 10;  // as the line files' buffers
 // A row is its mark (1 byte) and length (2) before its text; its number is its place.
@@ -121,9 +123,9 @@ void Gegevens::Verwijder(const std::string& bestand) {
   if (fd < 0) {
     return;
   }
-  // The mark at its start says it is a table of ours; a file cut short before the whole mark was
-  // written holds what there is of it.
-  char kop[sizeof kMerk] = {};
+  // The mark at its start says it is a table of ours, of this version or an earlier one; a file
+  // cut short before the mark was written holds what there is of it.
+  char kop[kFamilie] = {};
   const std::int64_t gelezen = LeesOp(fd, kop, sizeof kop, 0);
   Sluit(fd);
   if (gelezen >= 0 && std::memcmp(kop, kMerk, static_cast<std::size_t>(gelezen)) == 0) {
