@@ -218,18 +218,31 @@ std::string UnixPad(const fs::path& pad) {
   return uit;
 }
 
-// Runs a command of the build machine's own shell: Wine starts its programs when asked.
-void Unix(const std::string& opdracht) {
-  std::wstring regel = L"Z:\\bin\\sh -c \"" + Breed(opdracht) + L"\"";
+// Runs a command of the build machine's own shell: Wine starts its programs when asked, but
+// cannot wait for them, so the command leaves a file when it is done, and another when it
+// succeeded. True when it succeeded within ten seconds.
+bool Unix(const std::string& opdracht) {
+  const TijdelijkeMap teken;
+  const std::string klaar = UnixPad(teken / "klaar");
+  const std::string gelukt = UnixPad(teken / "gelukt");
+  std::wstring regel = L"Z:\\bin\\sh -c \"(" + Breed(opdracht) + L") && /bin/touch '" +
+                       Breed(gelukt) + L"'; /bin/touch '" + Breed(klaar) + L"'\"";
   STARTUPINFOW opstart{};
   opstart.cb = sizeof opstart;
   PROCESS_INFORMATION proces{};
-  if (::CreateProcessW(nullptr, regel.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                       &opstart, &proces)) {
-    ::WaitForSingleObject(proces.hProcess, INFINITE);
-    ::CloseHandle(proces.hThread);
-    ::CloseHandle(proces.hProcess);
+  if (!::CreateProcessW(nullptr, regel.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &opstart, &proces)) {
+    return false;
   }
+  for (const HANDLE h : {proces.hThread, proces.hProcess}) {
+    if (h != nullptr && h != INVALID_HANDLE_VALUE) {
+      ::CloseHandle(h);
+    }
+  }
+  for (int keer = 0; keer < 1000 && !fs::exists(teken / "klaar"); ++keer) {
+    ::Sleep(10);
+  }
+  return fs::exists(teken / "gelukt");
 }
 
 // A drive letter for a folder for as long as it lives, as subst makes one. Under Wine a drive is a
@@ -244,15 +257,19 @@ class Station {
         continue;
       }
       if (OnderWine()) {
-        const std::string prefix = UnixPad("C:\\");
+        // "C:\" is the prefix's folder drive_c.
+        std::string prefix = UnixPad("C:\\");
+        while (!prefix.empty() && prefix.back() == '/') {
+          prefix.pop_back();
+        }
         if (prefix.empty()) {
           return;
         }
-        link_ =
-            fs::u8path(prefix).parent_path().parent_path().u8string() + "/dosdevices/" + station;
-        Unix("/bin/ln -s '" + UnixPad(map) + "' '" + link_ + "'");
-        if (!fs::is_directory(fs::u8path("Z:" + link_))) {
-          return;
+        // Two tests at once may both find the letter free: only one makes its link.
+        link_ = prefix.substr(0, prefix.rfind('/')) + "/dosdevices/" + station;
+        if (!Unix("/bin/ln -s '" + UnixPad(map) + "' '" + link_ + "'")) {
+          link_.clear();
+          continue;
         }
       } else if (!::DefineDosDeviceW(0, Breed(station).c_str(), map.wstring().c_str())) {
         return;
@@ -348,25 +365,21 @@ TEST(WindowsReden, ADestinationFolderThatMayNotBeWritten) {
   fs::create_directories(map / "alleen-lezen");
   SchrijfBestand(map / "route.gpx", Route());
   const std::string doel = UnixPad(map / "alleen-lezen");
-  Unix("/bin/mount --bind '" + UnixPad(map / "bron") + "' '" + doel +
-       "' && /bin/mount -o remount,bind,ro '" + doel + "'");
+  if (!Unix("/bin/mount --bind '" + UnixPad(map / "bron") + "' '" + doel +
+            "' && /bin/mount -o remount,bind,ro '" + doel + "'")) {
+    GTEST_SKIP() << "no read-only mount could be made here";
+  }
   struct Koppeling {
     std::string doel;
     ~Koppeling() { Unix("/bin/umount '" + doel + "'"); }
   } koppeling{doel};
-  if (fs::exists(map / "alleen-lezen" / "x") || [&] {
-        std::error_code fout;
-        fs::create_directory(map / "alleen-lezen" / "x", fout);
-        const bool geschreven = !fout;
-        fs::remove(map / "alleen-lezen" / "x", fout);
-        return geschreven;
-      }()) {
-    GTEST_SKIP() << "no read-only mount could be made here";
-  }
   const Afloop afloop = Draai(map.Pad(), {"route.gpx", "alleen-lezen\\out.gpx"});
   EXPECT_NE(afloop.code, 0);
   EXPECT_EQ(afloop.fout.find("bestaat niet"), std::string::npos) << afloop.fout;
-  EXPECT_NE(afloop.fout.find("geen toegang"), std::string::npos) << afloop.fout;
+  // Wine gives a read-only mount as "access denied"; Windows a read-only volume as such.
+  EXPECT_TRUE(afloop.fout.find("geen toestemming") != std::string::npos ||
+              afloop.fout.find("alleen-lezen") != std::string::npos)
+      << afloop.fout;
   EXPECT_EQ(Namen(map / "bron"), std::set<std::string>{});
 }
 
