@@ -543,8 +543,10 @@ TEST(NietsVerlorenSamen, TwoRunsWriteOneDestination) {
   for (int keer = 0; keer < 2; ++keer) {
     const Gestart a = Start(map / "a", {"r.gpx", doel});
     const Gestart b = Start(map / "b", {"r.gpx", doel});
-    EXPECT_EQ(Wacht(a).code, 0);
-    EXPECT_EQ(Wacht(b).code, 0);
+    const Afloop na = Wacht(a);
+    const Afloop nb = Wacht(b);
+    EXPECT_EQ(na.code, 0) << na.fout;
+    EXPECT_EQ(nb.code, 0) << nb.fout;
     EXPECT_TRUE(LeesBestand(doel) == verwacht) << "one complete conversion";
     EXPECT_EQ(Namen(map / "doel"), std::set<std::string>{"out.gpx"});
   }

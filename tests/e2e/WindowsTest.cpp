@@ -257,16 +257,16 @@ class Station {
         continue;
       }
       if (OnderWine()) {
-        // "C:\" is the prefix's folder drive_c.
-        std::string prefix = UnixPad("C:\\");
-        while (!prefix.empty() && prefix.back() == '/') {
-          prefix.pop_back();
+        // Wine names "C:\" by its link in the folder dosdevices.
+        std::string c = UnixPad("C:\\");
+        while (!c.empty() && c.back() == '/') {
+          c.pop_back();
         }
-        if (prefix.empty()) {
+        if (c.empty()) {
           return;
         }
         // Two tests at once may both find the letter free: only one makes its link.
-        link_ = prefix.substr(0, prefix.rfind('/')) + "/dosdevices/" + station;
+        link_ = c.substr(0, c.rfind('/') + 1) + station;
         if (!Unix("/bin/ln -s '" + UnixPad(map) + "' '" + link_ + "'")) {
           link_.clear();
           continue;

@@ -195,10 +195,14 @@ TEST_F(HoofdSchermTest, AStoreThatCannotBeMadeIsToldAndTheWindowStays) {
     const char* werk;
     const char* titel;
   };
-  // A work file in a folder that is a file cannot even be looked for.
-  for (const Geval& geval : {Geval{1, "geen-map/Rivamo.tmp", "Bestands aanmaak fout"},
-                             Geval{2, "geen-map/Rivamo.tmp", "Bestands aanmaak fout"},
-                             Geval{1, "bestand.txt/Rivamo.tmp", "Bestands toegang fout"}}) {
+  std::vector<Geval> gevallen = {Geval{1, "geen-map/Rivamo.tmp", "Bestands aanmaak fout"},
+                                 Geval{2, "geen-map/Rivamo.tmp", "Bestands aanmaak fout"}};
+#ifndef _WIN32
+  // A work file in a folder that is a file cannot even be looked for (Windows says it is not
+  // there, and it cannot be made).
+  gevallen.push_back(Geval{1, "bestand.txt/Rivamo.tmp", "Bestands toegang fout"});
+#endif
+  for (const Geval& geval : gevallen) {
     const std::uint8_t aantal = geval.aantal;
     SCOPED_TRACE(geval.werk);
     stores.WerkBestand = map.Pad(geval.werk);
