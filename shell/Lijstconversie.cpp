@@ -20,10 +20,6 @@ std::string LaatsteMapVan(const std::string& pad) {
 
 namespace {
 
-bool Bestaat(const std::string& pad) {
-  return !pad.empty() && SoortVan(pad) != Soort::Geen;
-}
-
 // A list run shows no message of its own files while it runs: it keeps them, and the windows
 // that ask nothing go on as they are.
 class Verzamelaar : public Doorgeefplatform {

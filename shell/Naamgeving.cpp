@@ -40,10 +40,6 @@ std::string Naam(const Glo& glo, const std::string& achter) {
   return VoorGpx(glo.Import) + " " + achter;
 }
 
-bool Bestaat(const std::string& pad) {
-  return !pad.empty() && SoortVan(pad) != Soort::Geen;
-}
-
 // Adds one to a number written in digits, however long.
 std::string PlusEen(std::string getal) {
   for (std::size_t i = getal.size(); i-- > 0;) {
@@ -57,6 +53,10 @@ std::string PlusEen(std::string getal) {
 }
 
 }  // namespace
+
+bool Bestaat(const std::string& pad) {
+  return !pad.empty() && SoortVan(pad) != Soort::Geen;
+}
 
 std::string StandaardNaamOpdrachtregel(const std::string& import,
                                        const std::string& standaardNieuweNaam) {

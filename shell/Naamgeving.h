@@ -28,6 +28,10 @@ std::string NaamMetGpx(std::string naam);
 // between; a control character as "#" and its code. Empty when the name can be taken.
 std::string VerbodenTekens(const std::string& naam);
 
+// Whether anything stands at `pad` (a file, a folder, a link to one), as the file layer sees it:
+// also a path longer than the C runtime takes.
+bool Bestaat(const std::string& pad);
+
 // When a file of the new name exists, asks whether to overwrite it; a no-answer gives a numbered
 // name or asks for one, and the new name is checked in turn.
 void BestaatCheck(Glo& glo, Platform& platform);

@@ -262,12 +262,14 @@ Stempel StempelVan(const std::string& pad) {
   return stempel;
 }
 
-int MaakExclusief(const std::string& pad, unsigned /*modus*/) {
+namespace {
+
+// Creates `pad` anew with these attributes, as MaakExclusief says.
+int MaakNieuw(const std::string& pad, DWORD kenmerken) {
   const std::wstring naam = SysteemNaam(pad);
   // A link in the place is not followed: it is there, so nothing is made.
-  const HANDLE h =
-      ::CreateFileW(naam.c_str(), GENERIC_READ | GENERIC_WRITE, kDelen, nullptr, CREATE_NEW,
-                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  const HANDLE h = ::CreateFileW(naam.c_str(), GENERIC_READ | GENERIC_WRITE, kDelen, nullptr,
+                                 CREATE_NEW, kenmerken | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (h == INVALID_HANDLE_VALUE) {
     const DWORD fout = ::GetLastError();
     if (fout == ERROR_ACCESS_DENIED &&
@@ -279,6 +281,12 @@ int MaakExclusief(const std::string& pad, unsigned /*modus*/) {
     return -1;
   }
   return AlsDescriptor(h, _O_RDWR);
+}
+
+}  // namespace
+
+int MaakExclusief(const std::string& pad, unsigned /*modus*/) {
+  return MaakNieuw(pad, FILE_ATTRIBUTE_NORMAL);
 }
 
 int OpenEigen(const std::string& pad, bool schrijven) {
@@ -500,16 +508,9 @@ void VoorElkeNaam(const std::string& map, const std::function<void(const std::st
 }
 
 int MaakBezig(const std::string& pad, unsigned /*modus*/) {
-  const std::wstring naam = SysteemNaam(pad);
   // Made hidden at once, so no other run ever sees it unmarked; being written, it is open, which
   // keeps other runs from removing it.
-  const HANDLE h = ::CreateFileW(naam.c_str(), GENERIC_READ | GENERIC_WRITE, kDelen, nullptr,
-                                 CREATE_NEW, kMerk | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-  if (h == INVALID_HANDLE_VALUE) {
-    Mislukt();
-    return -1;
-  }
-  return AlsDescriptor(h, _O_RDWR);
+  return MaakNieuw(pad, kMerk);
 }
 
 void HaalMerkWeg(int fd) {

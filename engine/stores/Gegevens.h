@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/stores/Buffer.h"
 #include "engine/stores/Opruimen.h"

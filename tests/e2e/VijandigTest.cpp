@@ -225,14 +225,7 @@ TEST(VijandigMap, ReadOnlyCurrentFolder) {
 
 // A big route, so two runs overlap for certain.
 std::string GroteRoute() {
-  const std::string route = Route();
-  const std::size_t begin = route.find("  <rte>");
-  const std::size_t einde = route.find("  <trk>");
-  std::string uit = route.substr(0, begin);
-  for (int i = 0; i < 3000; ++i) {
-    uit += route.substr(begin, einde - begin);
-  }
-  return uit + route.substr(einde);
+  return MetRoutes(Route(), 3000);
 }
 
 TEST(VijandigSamen, TwoRunsInOneFolderTakeTurns) {

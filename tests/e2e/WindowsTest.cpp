@@ -328,14 +328,7 @@ TEST(WindowsStation, TwoRunsThroughTwoDriveLettersTakeTurns) {
     GTEST_SKIP() << "no drive letter could be made";
   }
   // Big enough that the two runs overlap.
-  const std::string route = Route();
-  const std::size_t begin = route.find("  <rte>");
-  const std::size_t einde = route.find("  <trk>");
-  std::string groot = route.substr(0, begin);
-  for (int i = 0; i < 2000; ++i) {
-    groot += route.substr(begin, einde - begin);
-  }
-  groot += route.substr(einde);
+  const std::string groot = MetRoutes(Route(), 2000);
   SchrijfBestand(map / "a.gpx", groot);
   SchrijfBestand(map / "b.gpx", groot);
   ASSERT_EQ(Draai(map.Pad(), {"a.gpx", "alleen.gpx"}).code, 0);

@@ -35,6 +35,15 @@ inline std::string Herhaal(const std::string& tekst, std::size_t keer) {
   return uit;
 }
 
+// A route file of the planner's layout with its routes `keer` times over: a big file, so that a
+// run takes a while.
+inline std::string MetRoutes(const std::string& route, std::size_t keer) {
+  const std::size_t begin = route.find("  <rte>");
+  const std::size_t einde = route.find("  <trk>");
+  return route.substr(0, begin) + Herhaal(route.substr(begin, einde - begin), keer) +
+         route.substr(einde);
+}
+
 inline std::string LeesBestand(const std::filesystem::path& pad) {
   std::ifstream in(pad, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
