@@ -298,6 +298,17 @@ TEST(OpdrachtregelLang, LongPathsAreTakenWhole) {
     const Afloop afloop = Draai(map.Pad(), geval.woorden);
     EXPECT_EQ(afloop.code, 0) << afloop.fout << afloop.uit;
     EXPECT_TRUE(fs::exists(lang / fs::u8path(geval.nieuw)));
+#ifdef _WIN32
+    // The temporary folder's own clear-up reaches short paths only (the C runtime's): the deep
+    // folders come up beside the first one, each by its long path.
+    fs::path ouder = lang;
+    for (const fs::path& deel : diep) {
+      if (ouder != lang) {
+        fs::rename(ouder / deel, lang / deel);
+      }
+      ouder = lang / deel;
+    }
+#endif
   }
 }
 
