@@ -29,6 +29,9 @@ constexpr std::size_t kLangsteNaam = 32767;
 constexpr std::size_t kKorteNaam = MAX_PATH - 12;
 // ReadFile and WriteFile count in 32 bits.
 constexpr std::size_t kGrootsteStuk = std::size_t{1} << 30;
+// A replace that another program's open handle refuses is tried this often, this far apart.
+constexpr int kVervangPogingen = 20;
+constexpr DWORD kVervangWachtMs = 50;
 
 int ErrnoVan(DWORD fout) {
   switch (fout) {
@@ -465,11 +468,25 @@ std::uint64_t AantalNamen(const std::string& pad) {
 }
 
 int Hernoem(const std::string& van, const std::string& naar) {
-  // Returns once the rename is on the disk, as a folder sync would.
-  return ::MoveFileExW(SysteemNaam(van).c_str(), SysteemNaam(naar).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-             ? 0
-             : Mislukt();
+  const std::wstring bron = SysteemNaam(van);
+  const std::wstring doel = SysteemNaam(naar);
+  for (int poging = 1;; ++poging) {
+    // Returns once the rename is on the disk, as a folder sync would.
+    if (::MoveFileExW(bron.c_str(), doel.c_str(),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return 0;
+    }
+    const DWORD fout = ::GetLastError();
+    // Windows refuses to replace a file while another program has it open: a virus scanner, an
+    // indexer or a second run that looks at it does so for a moment. That is waited out; a
+    // file that may really not be replaced fails after that second.
+    const bool bezet = fout == ERROR_ACCESS_DENIED || fout == ERROR_SHARING_VIOLATION ||
+                       fout == ERROR_LOCK_VIOLATION;
+    if (!bezet || poging == kVervangPogingen) {
+      return Mislukt(fout);
+    }
+    ::Sleep(kVervangWachtMs);
+  }
 }
 
 int Verwijder(const std::string& pad) {

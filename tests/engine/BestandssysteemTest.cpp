@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "../support/Bestanden.h"
 #include "engine/Tekst.h"
@@ -54,6 +56,27 @@ TEST(Bestandssysteem, NamesAreUtf8AndAFileOpenCanBeRenamedAndRemoved) {
   EXPECT_EQ(Verwijder(ander), 0);
   EXPECT_EQ(Sluit(fd), 0);
   EXPECT_EQ(SoortVan(ander), Soort::Geen);
+  EXPECT_EQ(SoortVan(pad), Soort::Geen);
+}
+
+// Another program (a virus scanner, an indexer, a second run looking at it) may hold the file to
+// be replaced open for a moment; Windows refuses the replace meanwhile. The replace waits it out.
+TEST(Bestandssysteem, AFileHeldOpenForAMomentIsStillReplaced) {
+  TijdelijkeMap map;
+  const std::string pad = map.Pad("new.gpx");
+  const std::string doel = map.Pad("out.gpx");
+  SchrijfBestand(PadVan(pad), "new");
+  SchrijfBestand(PadVan(doel), "older");
+  // As other programs open files: to read, sharing reading and writing, not removal.
+  std::FILE* ander = std::fopen(doel.c_str(), "rb");
+  ASSERT_NE(ander, nullptr);
+  std::thread sluiter([ander] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::fclose(ander);
+  });
+  EXPECT_EQ(Hernoem(pad, doel), 0);
+  sluiter.join();
+  EXPECT_EQ(LeesBestand(PadVan(doel)), "new");
   EXPECT_EQ(SoortVan(pad), Soort::Geen);
 }
 
