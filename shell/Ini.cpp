@@ -62,20 +62,19 @@ struct Regel {
   std::string_view tekst;
   std::string_view einde;
   std::size_t begin = 0;
-  std::size_t volgende = 0;
 
   std::size_t EindeTekst() const { return begin + tekst.size(); }
+  std::size_t Volgende() const { return EindeTekst() + einde.size(); }
   bool HeeftEinde() const { return !einde.empty(); }
 };
 
 Regel RegelVanaf(std::string_view inhoud, std::size_t begin) {
   const std::size_t eind = inhoud.find_first_of(kRegelEindes, begin);
   if (eind == std::string_view::npos) {
-    return {inhoud.substr(begin), std::string_view(), begin, inhoud.size()};
+    return {inhoud.substr(begin), std::string_view(), begin};
   }
   const bool crlf = inhoud.compare(eind, 2, "\r\n") == 0;
-  const std::string_view einde = inhoud.substr(eind, crlf ? 2 : 1);
-  return {inhoud.substr(begin, eind - begin), einde, begin, eind + einde.size()};
+  return {inhoud.substr(begin, eind - begin), inhoud.substr(eind, crlf ? 2 : 1), begin};
 }
 
 // The section name of a "[name]" line.
@@ -125,7 +124,7 @@ Plek Zoek(std::string_view inhoud, std::string_view sectie, std::string_view key
   bool binnen = false;
   for (std::size_t begin = 0; begin < inhoud.size();) {
     const Regel regel = RegelVanaf(inhoud, begin);
-    begin = regel.volgende;
+    begin = regel.Volgende();
     if (const auto naam = Sectie(regel.tekst)) {
       binnen = !plek.sectie && ZelfdeNaam(*naam, sectie);
       if (binnen) {
@@ -152,19 +151,6 @@ Plek Zoek(std::string_view inhoud, std::string_view sectie, std::string_view key
 // its mark (Notepad's "Unicode"). A rewrite saves it the same way, mark and all.
 enum class Vorm { Kaal, Utf8, Utf16Le, Utf16Be };
 
-Vorm VormVan(std::string_view bytes) {
-  if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-    return Vorm::Utf8;
-  }
-  if (bytes.compare(0, 2, "\xFF\xFE") == 0) {
-    return Vorm::Utf16Le;
-  }
-  if (bytes.compare(0, 2, "\xFE\xFF") == 0) {
-    return Vorm::Utf16Be;
-  }
-  return Vorm::Kaal;
-}
-
 std::string_view Merk(Vorm vorm) {
   switch (vorm) {
     case Vorm::Utf8:
@@ -177,6 +163,15 @@ std::string_view Merk(Vorm vorm) {
       break;
   }
   return {};
+}
+
+Vorm VormVan(std::string_view bytes) {
+  for (const Vorm vorm : {Vorm::Utf8, Vorm::Utf16Le, Vorm::Utf16Be}) {
+    if (bytes.substr(0, Merk(vorm).size()) == Merk(vorm)) {
+      return vorm;
+    }
+  }
+  return Vorm::Kaal;
 }
 
 bool IsUtf16(Vorm vorm) {
@@ -519,8 +514,8 @@ bool Ini::Schrijf(std::string_view sectie, std::string_view key, std::string_vie
     const Regel& na = plek.laatste;
     return SchrijfInhoud(
         pad, tekst,
-        {inhoud.substr(0, na.volgende), na.HeeftEinde() ? std::string_view() : einde, nieuw, einde,
-         inhoud.substr(na.volgende)});
+        {inhoud.substr(0, na.Volgende()), na.HeeftEinde() ? std::string_view() : einde, nieuw,
+         einde, inhoud.substr(na.Volgende())});
   }
   const bool open = !inhoud.empty() && kRegelEindes.find(inhoud.back()) == std::string_view::npos;
   const std::string kop = "[" + std::string(sectie) + "]";
@@ -544,13 +539,13 @@ bool Ini::Verwijder(std::string_view sectie, std::string_view key) {
   bool binnen = false;
   for (std::size_t begin = 0; begin < inhoud.size();) {
     const Regel regel = RegelVanaf(inhoud, begin);
-    begin = regel.volgende;
+    begin = regel.Volgende();
     if (const auto naam = Sectie(regel.tekst)) {
       binnen = ZelfdeNaam(*naam, sectie);
     } else if (binnen && IsKey(regel.tekst, key)) {
       std::char_traits<char>::move(&heel[tot], &heel[vanaf], regel.begin - vanaf);
       tot += regel.begin - vanaf;
-      vanaf = regel.volgende;
+      vanaf = regel.Volgende();
       weg = true;
     }
   }
