@@ -21,6 +21,8 @@ struct Glo {
   std::uint32_t BestandenTotaal = 0;
   std::uint8_t TrackUit = 0;     // tracks are not copied
   std::uint8_t BeideRoutes = 0;  // the original route is kept beside the converted one
+  // A route point the planner marked as a via point is kept as a point named like a waypoint is.
+  std::uint8_t ViaPunten = 0;
   std::string Taal = "NL";
   std::string StandaardNieuweNaam = kStandaardNieuweNaam;
   std::uint8_t AfwijkendeDir = 0;
@@ -33,6 +35,7 @@ struct Glo {
   std::string Parameter2;
   std::string TracksWaarde;
   std::string OrgRouteWaarde;
+  std::string ViaPuntenWaarde;  // of the word "ViaPunten=": "ja", "yes", "nee" or "no"
   std::string VerslagWaarde;  // of the word "Verslag=": "ja" or "yes" prints what each route became
   rivamo::Indeling Indeling = rivamo::Indeling::Lf;  // of the file being converted
   std::uint8_t ConversieFout = 0;

@@ -117,6 +117,19 @@ inline bool HeeftStartTag(std::string_view s, std::string_view begin) {
   return false;
 }
 
+// Whether the line holds the element whose start tag begins with `begin`, with content or empty
+// ("<trp:ShapingPoint/>").
+inline bool HeeftElement(std::string_view s, std::string_view begin) {
+  for (std::size_t i = s.find(begin); i != std::string_view::npos; i = s.find(begin, i + 1)) {
+    const std::size_t na = i + begin.size();
+    if (na < s.size() &&
+        (s[na] == '>' || s[na] == '/' || s[na] == ' ' || s[na] == '\r' || s[na] == '\n')) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Where in the line the start tag that begins with `begin` ends: the place of its "/>" or ">"
 // (a ">" inside a quoted attribute value does not end it); npos when the tag is not on the line
 // whole.

@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t grootte) {
   rivamo::fuzz::EigenMap();
   rivamo::fuzz::Schrijf("in.gpx", data, grootte);
   const std::string bron(reinterpret_cast<const char*>(data), grootte);
-  for (int keuze = 0; keuze < 4; ++keuze) {
+  for (int keuze = 0; keuze < 8; ++keuze) {
     rivamo::Glo glo;
     rivamo::Stores stores;
     rivamo::fuzz::StillePlatform platform;
@@ -76,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t grootte) {
     glo.Export = "uit.gpx";
     glo.TrackUit = keuze & 1;
     glo.BeideRoutes = (keuze >> 1) & 1;
+    glo.ViaPunten = (keuze >> 2) & 1;
     // A previous file of the new name: replaced by a success, kept as it was by a failure.
     const std::string vorig = "previous";
     rivamo::fuzz::Schrijf("uit.gpx", reinterpret_cast<const uint8_t*>(vorig.data()), vorig.size());
@@ -101,18 +102,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t grootte) {
       std::fprintf(stderr, "A file that is not well-formed was converted\n");
       std::abort();
     }
-    const rivamo::gezond::Keuzes keuzes{(keuze & 1) == 0, ((keuze >> 1) & 1) != 0};
+    const rivamo::gezond::Keuzes keuzes{(keuze & 1) == 0, ((keuze >> 1) & 1) != 0,
+                                        ((keuze >> 2) & 1) != 0};
     const rivamo::gezond::Oordeel oordeel =
         rivamo::gezond::Controleer(bron, geschreven ? Lees("uit.gpx") : std::string(), keuzes);
     if (oordeel.bronGpx && uitkomst != rivamo::Uitkomst::Geconverteerd &&
         RegelsNaHerindelen(keuzes.tracks) >= 5) {
-      std::fprintf(stderr, "A GPX file was not converted (tracks %d, original route %d)\n",
-                   keuzes.tracks, keuzes.origineel);
+      std::fprintf(stderr,
+                   "A GPX file was not converted (tracks %d, original route %d, via points %d)\n",
+                   keuzes.tracks, keuzes.origineel, keuzes.viaPunten);
       std::abort();
     }
     if (oordeel.bronGpx && geschreven && !oordeel.Gezond()) {
-      std::fprintf(stderr, "Unsound conversion (tracks %d, original route %d):\n", keuzes.tracks,
-                   keuzes.origineel);
+      std::fprintf(stderr, "Unsound conversion (tracks %d, original route %d, via points %d):\n",
+                   keuzes.tracks, keuzes.origineel, keuzes.viaPunten);
       for (const std::string& reden : oordeel.fouten) {
         std::fprintf(stderr, "  %s\n", reden.c_str());
       }

@@ -162,6 +162,8 @@ std::string OptiesAlsTekst(const std::string& taal) {
   uit += regel("", tekst("?TEKSTTRACK3"));
   uit += regel(tekst("?TEKSTROUTE1"), tekst("?TEKSTROUTE2"));
   uit += regel("", tekst("?TEKSTROUTE3"));
+  uit += regel(tekst("?TEKSTVIA1"), tekst("?TEKSTVIA2"));
+  uit += regel("", tekst("?TEKSTVIA3"));
   uit += "\n" + tekst("?TEKSTBV1") + "\n" + tekst("?TEKSTBV2") + "\n";
   return uit;
 }

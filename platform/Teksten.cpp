@@ -23,6 +23,10 @@ std::string VensterTekst(const std::string& taal, const Tweetalig& tekst) {
   return std::string(taal == "EN" ? tekst.en : tekst.nl);
 }
 
+std::string Aantal(const std::string& taal, std::size_t n, const teksten::Telwoord& woord) {
+  return std::to_string(n) + " " + VensterTekst(taal, n == 1 ? woord.een : woord.meer);
+}
+
 std::string Ingevuld(std::string_view tekst, std::initializer_list<std::string_view> argumenten) {
   // One pass over the text: an argument that holds "%2" itself is never filled in again.
   std::string uit;

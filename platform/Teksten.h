@@ -251,7 +251,8 @@ extern const Tweetalig kVoorbeeldOpdracht;
 inline const ControleTweetalig kOptiesTeksten[] = {
     {"?TEXT", {"Rivamo", "Rivamo"}},
     {"?TEKST1",
-     {"Bron [Doel] [Tracks=] [OrgRoute=]", "Source [Destination] [Tracks=] [OrgRoute=]"}},
+     {"Bron [Doel] [Tracks=] [OrgRoute=] [ViaPunten=]",
+      "Source [Destination] [Tracks=] [OrgRoute=] [ViaPunten=]"}},
     {"?TEKSTBRON1", {"Bron:", "Source"}},
     {"?TEKSTBRON2",
      {"Bron bestand (moet een bestaand gpx bestand zijn)",
@@ -271,6 +272,13 @@ inline const ControleTweetalig kOptiesTeksten[] = {
      {"Wel of niet kopi\xC3\xABren originele route in nieuw bestand",
       "Do or do not copy the original route into the new file"}},
     {"?TEKSTROUTE3",
+     {"(als je deze optie niet gebruikt wordt de standaard instelling genomen.)",
+      "(if left blank the INI setting is used)"}},
+    {"?TEKSTVIA1", {"ViaPunten= (Ja / Nee)", "ViaPunten= (Yes/No)"}},
+    {"?TEKSTVIA2",
+     {"Wel of niet behouden van de viapunten van de planner",
+      "Do or do not keep the planner's via points"}},
+    {"?TEKSTVIA3",
      {"(als je deze optie niet gebruikt wordt de standaard instelling genomen.)",
       "(if left blank the INI setting is used)"}},
     {"?TEKSTBV1", {"B.v.:", "e.g."}},
@@ -378,20 +386,92 @@ inline constexpr Tweetalig kOvergeslagenReden{
     "Het nieuwe bestand bestaat al en is niet overschreven.",
     "The new file exists already and was not overwritten."};
 
-// What the run did to one route. %1 its name, %2 route points before, %3 kept, %4 their names,
-// %5 shaping points folded into the route line, %6 route-following points in all.
+// A counted word, one and more: "1 route point", "2 route points" (Aantal).
+struct Telwoord {
+  Tweetalig een;
+  Tweetalig meer;
+};
+inline constexpr Telwoord kRoutepunten{{"routepunt", "route point"},
+                                       {"routepunten", "route points"}};
+inline constexpr Telwoord kViapunten{{"viapunt", "via point"}, {"viapunten", "via points"}};
+inline constexpr Telwoord kVormpunten{{"vormpunt", "shaping point"},
+                                      {"vormpunten", "shaping points"}};
+inline constexpr Telwoord kRoutevolgpunten{{"routevolgpunt", "route-following point"},
+                                           {"routevolgpunten", "route-following points"}};
+
+// What the run did to one route. %1 its name, %2 its route points before ("7 route points"), %3
+// how many kept, %4 their names, %5 what was folded into the route line (kOpgenomen...), %6 its
+// route-following points ("12 route-following points").
 inline constexpr Tweetalig kRouteRegel{
-    "Route %1: %2 routepunten -> %3 behouden (%4); %5 vormpunten opgenomen in de routelijn; %6 "
-    "routevolgpunten",
-    "Route %1: %2 route points -> %3 kept (%4); %5 shaping points folded into the route line; "
-    "%6 route-following points"};
-// %1 its name, %2 route points.
+    "Route %1: %2 -> %3 behouden (%4); %5 opgenomen in de routelijn; %6",
+    "Route %1: %2 -> %3 kept (%4); %5 folded into the route line; %6"};
+// What was folded: %1 the via points the planner marked, with their names ("2 via points (Lunch,
+// Museum)"), %2 the other points, counted as shaping points ("1 shaping point").
+inline constexpr Tweetalig kOpgenomenViaEnVorm{"%1 en %2", "%1 and %2"};
+// A converted file's reason in a list of results: %1 what was folded in all its routes.
+inline constexpr Tweetalig kOpgenomenInBestand{"%1 opgenomen in de routelijn",
+                                               "%1 folded into the route line"};
+// Via points folded while they were not to be kept, once per file: %1 how many.
+inline constexpr Telwoord kViaOpgenomenTip{
+    {"1 routepunt dat de planner als viapunt markeerde, is opgenomen in de routelijn. Om het te "
+     "behouden: zet \"Viapunten van de planner behouden\" aan in de instellingen, of geef "
+     "ViaPunten=ja op de opdrachtregel.",
+     "1 route point that the planner marked as a via point was folded into the route line. To keep "
+     "it: turn on \"Keep the planner's via points\" in the settings, or give ViaPunten=ja on the "
+     "command line."},
+    {"%1 routepunten die de planner als viapunt markeerde, zijn opgenomen in de routelijn. Om ze "
+     "te "
+     "behouden: zet \"Viapunten van de planner behouden\" aan in de instellingen, of geef "
+     "ViaPunten=ja op de opdrachtregel.",
+     "%1 route points that the planner marked as via points were folded into the route line. To "
+     "keep them: turn on \"Keep the planner's via points\" in the settings, or give ViaPunten=ja "
+     "on the command line."}};
+// %1 its name, %2 its route points ("2 route points").
 inline constexpr Tweetalig kRouteZonderExtensies{
-    "Route %1: niets veranderd (%2 routepunten, geen routepunt-extensies)",
-    "Route %1: nothing changed (%2 route points, no route-point extensions)"};
+    "Route %1: niets veranderd (%2, geen routepunt-extensies)",
+    "Route %1: nothing changed (%2, no route-point extensions)"};
 inline constexpr Tweetalig kRouteZonderNaam{"(zonder naam)", "(no name)"};
 inline constexpr Tweetalig kGeenRoute{"Geen route in het bestand: niets te converteren.",
                                       "No route in the file: nothing to convert."};
+
+// The picture of a route in the report window, the setting that keeps via points, and what help
+// says of both.
+inline constexpr Tweetalig kRouteKeuze{"&Route:", "&Route:"};
+inline constexpr Tweetalig kVoorConversie{"&Voor de conversie", "&Before conversion"};
+inline constexpr Tweetalig kNaConversie{"&Na de conversie", "&After conversion"};
+inline constexpr Tweetalig kAfbeeldingOpslaan{"Afbeelding op&slaan", "&Save picture"};
+inline constexpr Tweetalig kLegendaVlag{"aangekondigd punt", "announced point"};
+inline constexpr Tweetalig kLegendaVia{"opgenomen viapunt", "folded via point"};
+inline constexpr Tweetalig kLegendaVorm{"opgenomen vormpunt", "folded shaping point"};
+inline constexpr Tweetalig kGeenRouteTeTekenen{"Geen route met punten om te tekenen.",
+                                               "No route with points to draw."};
+// %1 the name of a route point folded into the route line.
+inline constexpr Tweetalig kStipVia{"%1 (viapunt, opgenomen in de routelijn)",
+                                    "%1 (via point, folded into the route line)"};
+inline constexpr Tweetalig kStipVorm{"%1 (opgenomen in de routelijn)",
+                                     "%1 (folded into the route line)"};
+inline constexpr Tweetalig kAfbeeldingen{"PNG-afbeeldingen", "PNG pictures"};
+// %1 the file; the cause follows on a line of its own.
+inline constexpr Melding kAfbeeldingNietOpgeslagen{
+    {"FOUT", "ERROR"},
+    {"De afbeelding kon niet worden opgeslagen: %1", "The picture could not be saved: %1"},
+    Pictogram::Uitroepteken};
+inline constexpr Tweetalig kViaPuntenBehouden{"&Viapunten van de planner behouden",
+                                              "Keep the planner's &via points"};
+inline constexpr Tweetalig kHelpViaKop{"Viapunten en vormpunten", "Via points and shaping points"};
+inline constexpr Tweetalig kHelpVia[] = {
+    {"De planner markeert elk routepunt als viapunt (een aangekondigde stop) of als vormpunt.",
+     "A planner marks each route point as a via point (an announced stop) or a shaping point."},
+    {"Behouden blijven het start- en eindpunt en de punten met de naam van een waypoint; met de",
+     "Kept are the start, the finish and the points named like a waypoint, and with the setting"},
+    {"instelling \"Viapunten van de planner behouden\" (ViaPunten=ja op de opdrachtregel) ook de",
+     "\"Keep the planner's via points\" (ViaPunten=ja on the command line) the via points too."},
+    {"viapunten. Het verslag tekent elke route noord boven met een schaalstok, voor of na de",
+     "The report draws each route north up with a scale bar, before or after the conversion:"},
+    {"conversie: een vlag is een punt dat het apparaat aankondigt, een oranje stip een opgenomen",
+     "a flag is a point the device announces, an orange dot a folded via point, a grey dot a"},
+    {"viapunt, een grijze stip een opgenomen vormpunt.", "folded shaping point."},
+};
 
 // A list run whose new files exist, asked once. %1 how many, %2 their names.
 inline constexpr Melding kBestandenBestaanAl{
@@ -418,6 +498,10 @@ inline constexpr Melding kNaamTekstLeeg{
 
 // `tekst` with "%1", "%2"... replaced by the arguments in order.
 std::string Ingevuld(std::string_view tekst, std::initializer_list<std::string_view> argumenten);
+
+// `n` and the word in `taal` as the windows speak it, one or more: "1 route point", "0 route
+// points".
+std::string Aantal(const std::string& taal, std::size_t n, const teksten::Telwoord& woord);
 
 // The same in both languages, kept as its own texts.
 struct IngevuldeTekst {

@@ -34,6 +34,7 @@ const Instelling kInstellingen[] = {
     {"DefaultNewName", &Glo::StandaardNieuweNaam, kNieuweNaamBreedte, kStandaardNieuweNaam, 3},
     {"AutoRenumber", &Glo::AutomatischHernoemen, 0, "0", 4},
     {"Language", &Glo::Taal, kTaalBreedte, "", 5},
+    {"ViaPunten", &Glo::ViaPunten, 0, "0", 9},
 };
 
 void Lees(Glo& glo, const Ini& ini, const Instelling& instelling) {
@@ -95,7 +96,7 @@ void SchrijfLaatsteMap(const Glo& glo, Ini& ini) {
 }
 
 void SchrijfInstellingen(const Glo& glo, Ini& ini) {
-  for (int plaats = 1; plaats <= 8; ++plaats) {
+  for (int plaats = 1; plaats <= 9; ++plaats) {
     for (const Instelling& instelling : kInstellingen) {
       if (instelling.schrijfPlaats == plaats) {
         Schrijf(glo, ini, instelling);

@@ -90,6 +90,8 @@ void LeesWoorden(Glo& glo, const std::vector<std::string>& woorden) {
   KapAfTekens(glo.TracksWaarde, kTracksWaardeBreedte);
   glo.OrgRouteWaarde = KleineLetters(OptieWaarde(woorden, "OrgRoute="));
   KapAfTekens(glo.OrgRouteWaarde, kOrgRouteWaardeBreedte);
+  glo.ViaPuntenWaarde = KleineLetters(OptieWaarde(woorden, "ViaPunten="));
+  KapAfTekens(glo.ViaPuntenWaarde, kTracksWaardeBreedte);
   glo.VerslagWaarde = KleineLetters(OptieWaarde(woorden, "Verslag="));
 }
 
@@ -112,7 +114,7 @@ bool PasWoordenToe(Glo& glo) {
   }
   const std::string doel = KleineLetters(glo.Parameter2);
   if (doel.empty() || Bevat(doel, "track") || Bevat(doel, "orgroute") ||
-      doel.compare(0, 8, "verslag=") == 0) {
+      doel.compare(0, 8, "verslag=") == 0 || doel.compare(0, 10, "viapunten=") == 0) {
     glo.Export = StandaardNaamOpdrachtregel(glo.Import, glo.StandaardNieuweNaam);
   } else {
     glo.Export = glo.Parameter2;
@@ -126,6 +128,11 @@ bool PasWoordenToe(Glo& glo) {
     glo.BeideRoutes = 0;
   } else if (IsJa(glo.OrgRouteWaarde)) {
     glo.BeideRoutes = 1;
+  }
+  if (IsNee(glo.ViaPuntenWaarde)) {
+    glo.ViaPunten = 0;
+  } else if (IsJa(glo.ViaPuntenWaarde)) {
+    glo.ViaPunten = 1;
   }
   return bestaat;
 }

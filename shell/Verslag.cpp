@@ -1,5 +1,6 @@
 #include "shell/Verslag.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -24,6 +25,35 @@ std::string VolledigPad(const std::string& pad) {
 // A route's name as the lines show it.
 std::string RouteNaam(const std::string& taal, const RouteRapport& route) {
   return route.naam.empty() ? VensterTekst(taal, teksten::kRouteZonderNaam) : route.naam;
+}
+
+// What was folded into the route lines of `routes`: the via points the planner marked, by name, and
+// the other points, counted as shaping points.
+std::string Opgenomen(const std::string& taal, const std::vector<const RouteRapport*>& routes) {
+  std::size_t opgenomen = 0;
+  std::size_t via = 0;
+  std::string namen;
+  for (const RouteRapport* route : routes) {
+    opgenomen += route->opgenomen;
+    for (const RoutePunt& punt : route->punten) {
+      if (!punt.behouden && punt.soort == PuntSoort::Via) {
+        ++via;
+        namen += (namen.empty() ? "" : ", ") +
+                 (punt.naam.empty() ? VensterTekst(taal, teksten::kRouteZonderNaam) : punt.naam);
+      }
+    }
+  }
+  // Counted on what the new file holds; the marks only tell which of them were via points.
+  via = std::min(via, opgenomen);
+  const std::string vorm = Aantal(taal, opgenomen - via, teksten::kVormpunten);
+  if (via == 0) {
+    return vorm;
+  }
+  const std::string viaTekst = Aantal(taal, via, teksten::kViapunten) + " (" + namen + ")";
+  if (opgenomen == via) {
+    return viaTekst;
+  }
+  return Ingevuld(VensterTekst(taal, teksten::kOpgenomenViaEnVorm), {viaTekst, vorm});
 }
 
 }  // namespace
@@ -60,8 +90,9 @@ std::vector<std::string> RouteRegels(const std::string& taal, const Gedaan& geda
   std::vector<std::string> regels;
   for (const RouteRapport& route : gedaan.rapport.routes) {
     if (route.volgpunten == 0) {
-      regels.push_back(Ingevuld(VensterTekst(taal, teksten::kRouteZonderExtensies),
-                                {RouteNaam(taal, route), std::to_string(route.routepunten)}));
+      regels.push_back(Ingevuld(
+          VensterTekst(taal, teksten::kRouteZonderExtensies),
+          {RouteNaam(taal, route), Aantal(taal, route.routepunten, teksten::kRoutepunten)}));
       continue;
     }
     std::string namen;
@@ -69,12 +100,30 @@ std::vector<std::string> RouteRegels(const std::string& taal, const Gedaan& geda
       namen += (namen.empty() ? "" : ", ") +
                (naam.empty() ? VensterTekst(taal, teksten::kRouteZonderNaam) : naam);
     }
-    regels.push_back(Ingevuld(VensterTekst(taal, teksten::kRouteRegel),
-                              {RouteNaam(taal, route), std::to_string(route.routepunten),
-                               std::to_string(route.behouden.size()), namen,
-                               std::to_string(route.opgenomen), std::to_string(route.volgpunten)}));
+    regels.push_back(
+        Ingevuld(VensterTekst(taal, teksten::kRouteRegel),
+                 {RouteNaam(taal, route), Aantal(taal, route.routepunten, teksten::kRoutepunten),
+                  std::to_string(route.behouden.size()), namen, Opgenomen(taal, {&route}),
+                  Aantal(taal, route.volgpunten, teksten::kRoutevolgpunten)}));
+  }
+  const std::size_t via = gedaan.rapport.ViaOpgenomen();
+  if (via > 0 && !gedaan.rapport.viaPunten) {
+    regels.push_back(Ingevuld(VensterTekst(taal, via == 1 ? teksten::kViaOpgenomenTip.een
+                                                          : teksten::kViaOpgenomenTip.meer),
+                              {std::to_string(via)}));
   }
   return regels;
+}
+
+std::string RedenTekst(const std::string& taal, const Gedaan& gedaan) {
+  if (gedaan.uitkomst != Uitkomst::Geconverteerd || !gedaan.rapport.Veranderd()) {
+    return gedaan.reden;
+  }
+  std::vector<const RouteRapport*> routes;
+  for (const RouteRapport& route : gedaan.rapport.routes) {
+    routes.push_back(&route);
+  }
+  return Ingevuld(VensterTekst(taal, teksten::kOpgenomenInBestand), {Opgenomen(taal, routes)});
 }
 
 Verslag VerslagVan(const std::string& taal, const std::vector<Gedaan>& runs, bool lijst) {

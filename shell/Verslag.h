@@ -35,8 +35,12 @@ struct Verslag {
 std::string ResultaatTekst(const std::string& taal, const Gedaan& gedaan);
 
 // What the run did to each route, one line per route in `taal`; a line saying so when the file
-// holds no route. Empty for a file that was not converted.
+// holds no route, and one saying how to keep the via points the planner marked when some were
+// folded. Empty for a file that was not converted.
 std::vector<std::string> RouteRegels(const std::string& taal, const Gedaan& gedaan);
+
+// Why a file was not converted, or, for a converted one, what was folded into its route lines.
+std::string RedenTekst(const std::string& taal, const Gedaan& gedaan);
 
 // The report of one file's run (`lijst` false) or of a list run, in `taal` as the windows speak
 // it. A one-file run that had no file to convert says nothing; its message said it.

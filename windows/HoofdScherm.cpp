@@ -568,7 +568,8 @@ void HoofdScherm::ToonLijst(const std::string& huidig) {
         lijst_->setItem(
             r, kUitkomst,
             Cel(ResultaatTekst(glo_.Taal, gedaan), gelukt ? gedaan.nieuw : std::string()));
-        lijst_->setItem(r, kReden, Cel(gedaan.reden, gedaan.reden));
+        const std::string reden = RedenTekst(glo_.Taal, gedaan);
+        lijst_->setItem(r, kReden, Cel(reden, reden));
       }
     }
   }

@@ -13,7 +13,7 @@ namespace rivamo {
 namespace {
 
 // The panels end above this, the close button begins below it.
-constexpr int kBladHoogte = 141;
+constexpr int kBladHoogte = 168;
 
 // Where each text of the options window goes and how it looks.
 struct Plek {
@@ -38,8 +38,11 @@ const std::vector<Plek>& Plekken() {
       {"?TEKSTROUTE1", 11, 87, 0, true, kBlauw},
       {"?TEKSTROUTE2", 104, 87, 0, false, Qt::black},
       {"?TEKSTROUTE3", 104, 97, 0, false, Qt::black},
-      {"?TEKSTBV1", 13, 107, 0, false, Qt::black},
-      {"?TEKSTBV2", 10, 118, 0, false, kPaars},
+      {"?TEKSTVIA1", 11, 114, 0, true, kBlauw},
+      {"?TEKSTVIA2", 104, 114, 0, false, Qt::black},
+      {"?TEKSTVIA3", 104, 124, 0, false, Qt::black},
+      {"?TEKSTBV1", 13, 134, 0, false, Qt::black},
+      {"?TEKSTBV2", 10, 145, 0, false, kPaars},
   };
   return plekken;
 }
@@ -49,14 +52,14 @@ const std::vector<Plek>& Plekken() {
 frmOpties::frmOpties(const std::string& taal, QWidget* ouder)
     : QDialog(ouder, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("frmOpties");
-  Opbouw o(this, 367, 176);
+  Opbouw o(this, 367, 203);
   setWindowTitle(QTekst(VensterTekst(taal, teksten::kOptiesTitel)));
   // The panels and their texts scroll as one, in the window's top left corner.
   auto* boven = new QWidget;
   KleurAchtergrond(boven, kAchtergrond);
   boven->setFixedSize(width(), o.Eenheden().Y(kBladHoogte));
-  o.Paneel(boven, "?PANEL1", 3, 3, 361, 136, kRandPaneel);
-  o.Paneel(boven, "?PANEL2", 7, 7, 354, 129, kAchtergrond);
+  o.Paneel(boven, "?PANEL1", 3, 3, 361, 163, kRandPaneel);
+  o.Paneel(boven, "?PANEL2", 7, 7, 354, 156, kAchtergrond);
   for (const Plek& p : Plekken()) {
     auto* label = new QLabel(boven);
     QFont font = VensterFont();
@@ -72,7 +75,7 @@ frmOpties::frmOpties(const std::string& taal, QWidget* ouder)
   }
   auto* passing = new Schermpassing(this, boven);
   auto* sluiten =
-      o.Plaats(new QPushButton(Icoon(pictogram::kOk), "", this), "?CLOSE", 145, 144, 75, 25);
+      o.Plaats(new QPushButton(Icoon(pictogram::kOk), "", this), "?CLOSE", 145, 171, 75, 25);
   passing->Onder(sluiten, Qt::AlignHCenter);
   sluiten->setDefault(true);
   connect(sluiten, &QPushButton::clicked, this, &QDialog::accept);

@@ -58,6 +58,7 @@ enum Kenmerk : unsigned {
   kTrkEinde = 1u << 16,         // "</trk>"
   kGpxEinde = 1u << 17,         // "</gpx>"
   kLeeg = 1u << 18,             // "<rte/" or "<trk/": a route or track the stages would miss
+  kViaPoint = 1u << 19,  // "<trp:ViaPoint": the planner marked the route point as a via point
 };
 
 bool BegintMet(std::string_view s, std::size_t positie, std::string_view deel) {
@@ -106,6 +107,7 @@ unsigned Kenmerken(std::string_view s) {
       case 't':
         k |= HeeftStartTag(s.substr(i, 5), "<trk") ? kTrk : 0u;
         k |= BegintMet(s, i, "<trk/") ? kLeeg : 0u;
+        k |= HeeftElement(s.substr(i, 14), "<trp:ViaPoint") ? kViaPoint : 0u;
         break;
       case 'd':
         k |= BegintMet(s, i, "<desc>") ? kDesc : 0u;
@@ -254,6 +256,16 @@ bool WaypointFilter::operator()(RijZicht& rij) {
       puntBewaard_ = true;
     }
   }
+  // A point the planner marked as a via point stays, as one named like a waypoint does. Its mark
+  // comes after its name: the window reaches back to the extension end before the point. Only a
+  // mark before the point's own route-following points is read; after them its lines are no
+  // longer marked.
+  if (viaPunten_ && markeren_ && !puntBewaard_ && eersteExtensieEinde_ == 0 &&
+      regel.Heeft(kViaPoint, "<trp:ViaPoint")) {
+    stores_.nietWeg.Voegtoe(extensieEinde_, rij.GegevensID - extensieEinde_ + 1);
+    markeren_ = false;
+    puntBewaard_ = true;
+  }
   if (regel.Heeft(kRteEinde, "</rte>")) {
     laatsteRouteEinde_ = rij.GegevensID;
     inRoute_ = false;
@@ -302,7 +314,7 @@ bool WaypointFilter::operator()(RijZicht& rij) {
 Afloop BepalenWayPoint(Glo& glo, Stores& stores, Platform& platform) {
   Gegevens gegevens(stores.WerkBestand, &stores.opruimen);
   gegevens.Open(Gegevens::Modus::Bijwerken);
-  WaypointFilter filter(glo.Indeling, stores, platform, glo.Herindeeld != 0);
+  WaypointFilter filter(glo.Indeling, stores, platform, glo.Herindeeld != 0, glo.ViaPunten != 0);
   if (glo.Herindeeld == 0) {
     filter.Keuren();
   }

@@ -20,8 +20,16 @@ Afloop BepalenWayPoint(Glo& glo, Stores& stores, Platform& platform);
 class WaypointFilter {
  public:
   // `herindeeld`: the rows are of a file laid out anew, whose long lines are not cut.
-  WaypointFilter(Indeling indeling, Stores& stores, Platform& platform, bool herindeeld = false)
-      : indeling_(indeling), stores_(stores), platform_(platform), herindeeld_(herindeeld) {}
+  // `viaPunten`: a route point the planner marked as a via point is kept as one named like a
+  // waypoint is.
+  WaypointFilter(Indeling indeling, Stores& stores, Platform& platform, bool herindeeld = false,
+                 bool viaPunten = false)
+      : indeling_(indeling),
+        stores_(stores),
+        platform_(platform),
+        herindeeld_(herindeeld),
+        viaPunten_(viaPunten),
+        keuring_(viaPunten) {}
   void operator()(GegevensRij& rij);
   // The same on a row as the table holds it; true when its text or mark changed. A changed text
   // may be the filter's own, kept until the next row.
@@ -40,6 +48,7 @@ class WaypointFilter {
   Stores& stores_;
   Platform& platform_;
   bool herindeeld_;
+  bool viaPunten_;
   bool keuren_ = false;
   PlannerIndeling keuring_;
   bool herindelen_ = false;

@@ -1,8 +1,12 @@
 #include "engine/stages/ExportRivamo.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <functional>
+#include <system_error>
 
+#include "engine/Routelijn.h"
 #include "engine/Tekst.h"
 #include "engine/stages/Fase.h"
 #include "engine/stages/RijenPass.h"
@@ -42,8 +46,50 @@ std::string NaamOp(std::string_view regel) {
   return uit;
 }
 
+// The value of the attribute `naam` in the line's first tag that holds it, in degrees; NaN when
+// there is none.
+double Graden(std::string_view regel, std::string_view naam) {
+  for (std::size_t i = regel.find(naam); i != std::string_view::npos; i = regel.find(naam, i + 1)) {
+    const std::size_t waarde = i + naam.size() + 1;
+    if (i == 0 || (regel[i - 1] != ' ' && regel[i - 1] != '\n' && regel[i - 1] != '\r') ||
+        waarde >= regel.size() || regel[waarde - 1] != '=' ||
+        (regel[waarde] != '"' && regel[waarde] != '\'')) {
+      continue;
+    }
+    std::string_view getal = regel.substr(waarde + 1);
+    getal = getal.substr(0, getal.find(regel[waarde]));
+    while (!getal.empty() && getal.front() == ' ') {
+      getal.remove_prefix(1);
+    }
+    if (!getal.empty() && getal.front() == '+') {
+      getal.remove_prefix(1);
+    }
+    double graden = 0;
+    const auto [einde, fout] = std::from_chars(getal.data(), getal.data() + getal.size(), graden);
+    return fout == std::errc() ? graden : std::nan("");
+  }
+  return std::nan("");
+}
+
+Plek PlekOp(std::string_view regel) {
+  return {Graden(regel, "lat"), Graden(regel, "lon")};
+}
+
+// The planner's mark on a route point, from one of its lines; under another prefix than "trp"
+// only when the file was laid out anew with the via points read.
+PuntSoort SoortOp(std::string_view regel) {
+  if (HeeftElement(regel, "<trp:ViaPoint")) {
+    return PuntSoort::Via;
+  }
+  if (HeeftElement(regel, "<trp:ShapingPoint")) {
+    return PuntSoort::Vorm;
+  }
+  return PuntSoort::Geen;
+}
+
 // Counts, per route, the source's route points and what the writer made of them, from the rows
-// as read and the lines as written.
+// as read and the lines as written; keeps each route point and the route's line, thinned, for a
+// picture.
 class RouteTeller {
  public:
   explicit RouteTeller(BestandsRapport* rapport) : rapport_(rapport) {}
@@ -57,6 +103,7 @@ class RouteTeller {
       rapport_->routes.emplace_back();
       inRoute_ = true;
       routeNaamWacht_ = true;
+      inPunt_ = false;
     }
     if (!inRoute_) {
       return;
@@ -65,9 +112,29 @@ class RouteTeller {
     if (bronRtept_) {
       ++Route().routepunten;
       routeNaamWacht_ = false;
+      SluitPunt();
+      punt_ = RoutePunt();
+      punt_.plek = PlekOp(bron);
+      inPunt_ = true;
+      bronNaamWacht_ = true;
+      lijn_.Voegtoe(punt_.plek, true);
     } else if (routeNaamWacht_ && Bevat(bron, "<name>")) {
       Route().naam = NaamOp(bron);
       routeNaamWacht_ = false;
+    } else if (Bevat(bron, "<gpxx:rpt")) {
+      lijn_.Voegtoe(PlekOp(bron), false);
+      bronNaamWacht_ = false;
+    } else if (inPunt_) {
+      if (bronNaamWacht_ && Bevat(bron, "<name>")) {
+        punt_.naam = NaamOp(bron);
+        bronNaamWacht_ = false;
+      } else if (Bevat(bron, "<extensions")) {
+        bronNaamWacht_ = false;
+      }
+      const PuntSoort soort = SoortOp(bron);
+      if (soort != PuntSoort::Geen) {
+        punt_.soort = soort;
+      }
     }
   }
 
@@ -85,6 +152,9 @@ class RouteTeller {
     } else if (Bevat(regel, "<rtept")) {
       Route().behouden.emplace_back();
       puntNaamWacht_ = true;
+      if (vanRij && bronRtept_) {
+        punt_.behouden = true;
+      }
     } else if (puntNaamWacht_ && Bevat(regel, "<name>")) {
       Route().behouden.back() = NaamOp(regel);
       puntNaamWacht_ = false;
@@ -96,6 +166,8 @@ class RouteTeller {
   // After the row's lines.
   void NaRij(std::string_view bron) {
     if (rapport_ != nullptr && inRoute_ && Bevat(bron, "</rte>")) {
+      SluitPunt();
+      Route().lijn = lijn_.Neem();
       inRoute_ = false;
       puntNaamWacht_ = false;
     }
@@ -104,11 +176,22 @@ class RouteTeller {
  private:
   RouteRapport& Route() { return rapport_->routes.back(); }
 
+  void SluitPunt() {
+    if (inPunt_) {
+      Route().punten.push_back(std::move(punt_));
+      inPunt_ = false;
+    }
+  }
+
   BestandsRapport* rapport_;
   bool inRoute_ = false;
   bool routeNaamWacht_ = false;
   bool puntNaamWacht_ = false;
   bool bronRtept_ = false;
+  bool inPunt_ = false;         // a route point of the source is open
+  bool bronNaamWacht_ = false;  // its name may still come
+  RoutePunt punt_;
+  Routelijn lijn_;
 };
 
 }  // namespace
@@ -304,6 +387,7 @@ Afloop ExportRivamo(Glo& glo, Stores& stores, Platform& platform, BestandsRappor
                     Afronding* afronding) {
   if (rapport != nullptr) {
     *rapport = {};
+    rapport->viaPunten = glo.ViaPunten != 0;
   }
   RouteTeller teller(rapport);
   LineWriter exportFile;

@@ -36,7 +36,7 @@ class HerindelPass : public Pass {
 }  // namespace
 
 HerindelUitkomst Herindelen(Glo& glo, Stores& stores, Platform& platform) {
-  Herindeling herindeling;
+  Herindeling herindeling(glo.ViaPunten != 0);
   stores.herindeeld.Maak(MapVan(stores.WerkBestand), stores.opruimen);
   herindeling.Open(glo.Import, stores.herindeeld.Fd());
   HerindelPass pass(herindeling);

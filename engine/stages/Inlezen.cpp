@@ -26,7 +26,8 @@ class LeesPass : public Pass {
         keuren_(glo.Herindeeld == 0),
         lezer_(lezer),
         gegevens_(gegevens),
-        haakjeTerug_(haakjeTerug) {}
+        haakjeTerug_(haakjeTerug),
+        kop_(glo.ViaPunten != 0) {}
 
   Stap Volgende() override {
     std::string_view regel;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/Tekst.h"
+#include "engine/stores/Xml.h"
 
 namespace rivamo {
 
@@ -38,8 +39,9 @@ bool MagVolgen(Deel vorige, Deel deel) {
 
 }  // namespace
 
-// The namespace declarations of a tag: the stages look for unprefixed GPX elements and for
-// "gpxx:" Garmin elements, so another binding of either needs the new layout.
+// The namespace declarations of a tag: the stages look for unprefixed GPX elements, for "gpxx:"
+// Garmin elements and, when they read the via points, for "trp:" trip extensions, so another
+// binding of any of them needs the new layout.
 bool PlannerIndeling::Naamruimten(std::string_view tag) {
   for (std::size_t k = tag.find("xmlns"); k != std::string_view::npos;
        k = tag.find("xmlns", k + 5)) {
@@ -76,6 +78,7 @@ bool PlannerIndeling::Naamruimten(std::string_view tag) {
     const std::string_view uri = tag.substr(p + 1, dicht - p - 1);
     const bool gpx = uri == kGpx10 || uri == kGpx11;
     const bool garmin = uri == kGarmin;
+    const bool trip = viaPunten_ && uri == kTripNaamruimte;
     if (voorvoegsel.empty()) {
       if (!gpx) {
         return false;
@@ -84,7 +87,16 @@ bool PlannerIndeling::Naamruimten(std::string_view tag) {
       if (!garmin) {
         return false;
       }
-    } else if (gpx || garmin) {
+    } else if (viaPunten_ && voorvoegsel == kTripPrefix) {
+      if (!trip) {
+        return false;
+      }
+    } else if (gpx || garmin || trip) {
+      // A trip element that binds its own prefix is one the stages would miss.
+      if (trip && tag.size() > voorvoegsel.size() + 2 &&
+          tag.substr(1, voorvoegsel.size()) == voorvoegsel && tag[voorvoegsel.size() + 1] == ':') {
+        return false;
+      }
       vreemd_.emplace_back(voorvoegsel);
     }
   }

@@ -14,6 +14,9 @@ namespace rivamo {
 // line is skipped with memchr.
 class PlannerIndeling {
  public:
+  // `viaPunten`: the planner's via-point marks are read, so its trip extensions must be under
+  // their own prefix too.
+  explicit PlannerIndeling(bool viaPunten = false) : viaPunten_(viaPunten) {}
   // One line as the reader hands it to the table (layout 1 with its ">" put back).
   bool Past(std::string_view regel);
   // Every line must be checked: the root is still to come (the lines before it may bind
@@ -24,9 +27,10 @@ class PlannerIndeling {
   bool Naamruimten(std::string_view tag);
   bool TagPast(std::string_view naam, std::string_view tag, std::string_view rest) const;
 
+  bool viaPunten_;
   bool eerste_ = true;
   bool wortel_ = false;  // the root's start tag was seen
-  // Prefixes bound to the GPX or the Garmin namespace other than the stages look for: an
+  // Prefixes bound to the GPX, the Garmin or the trip namespace other than the stages look for: an
   // element under one of them needs the new layout.
   std::vector<std::string> vreemd_;
 };

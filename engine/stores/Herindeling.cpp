@@ -508,7 +508,7 @@ struct Herindeling::Staat {
   }
 };
 
-Herindeling::Herindeling() = default;
+Herindeling::Herindeling(bool viaPunten) : viaPunten_(viaPunten) {}
 
 Herindeling::~Herindeling() = default;
 
@@ -552,6 +552,10 @@ void Herindeling::Begin(const std::string& bron) {
   XML_SetParamEntityParsing(staat->parser, XML_PARAM_ENTITY_PARSING_NEVER);
   staat->genomen = {"xml", "xmlns", "gpxx"};
   staat->prefix.emplace(std::string(kXml), "xml");
+  if (viaPunten_) {
+    staat->genomen.emplace(kTripPrefix);
+    staat->prefix.emplace(std::string(kTripNaamruimte), std::string(kTripPrefix));
+  }
   staat_ = std::move(staat);
 }
 

@@ -15,7 +15,9 @@ namespace rivamo {
 // element is held until its end tag.
 class Herindeling {
  public:
-  Herindeling();
+  // `viaPunten`: the planner's trip extensions get their own prefix ("trp"), under which the
+  // stages find its via-point marks.
+  explicit Herindeling(bool viaPunten = false);
   ~Herindeling();
   Herindeling(const Herindeling&) = delete;
   Herindeling& operator=(const Herindeling&) = delete;
@@ -45,6 +47,7 @@ class Herindeling {
   struct Staat;
   // Opens the source and readies the parser.
   void Begin(const std::string& bron);
+  bool viaPunten_;
   std::unique_ptr<Staat> staat_;
 };
 

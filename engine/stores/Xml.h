@@ -5,8 +5,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace rivamo {
+
+// The planner's trip extensions, where it marks a route point as a via point or a shaping point.
+// The stages find them under this prefix: a file that binds the namespace otherwise is laid out
+// anew when the marks are to be read.
+inline constexpr std::string_view kTripNaamruimte =
+    "http://www.garmin.com/xmlschemas/TripExtensions/v1";
+inline constexpr std::string_view kTripPrefix = "trp";
 
 // Where and why expat found a file not well-formed.
 struct XmlFout {

@@ -44,6 +44,9 @@ Geval Ontleed(const std::string& naam) {
   if (opties.find("keeporig") != std::string::npos) {
     geval.opties.push_back("OrgRoute=ja");
   }
+  if (opties.find("viapoints") != std::string::npos) {
+    geval.opties.push_back("ViaPunten=ja");
+  }
   return geval;
 }
 
@@ -72,6 +75,7 @@ TEST_P(Verwachting, GivesTheExpectedBytesEveryTime) {
   for (const std::string& optie : geval.opties) {
     keuzes.tracks = keuzes.tracks && optie != "Tracks=nee";
     keuzes.origineel = keuzes.origineel || optie == "OrgRoute=ja";
+    keuzes.viaPunten = keuzes.viaPunten || optie == "ViaPunten=ja";
   }
   const gezond::Oordeel oordeel = gezond::Controleer(bron, verwacht, keuzes);
   for (const std::string& fout : oordeel.fouten) {

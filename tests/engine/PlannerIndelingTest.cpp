@@ -76,6 +76,34 @@ TEST(PlannerIndeling, TheGpxNamespaceUnderAPrefix) {
   EXPECT_FALSE(indeling.Past("  <g:rte>"));
 }
 
+// With the via points read, the trip extensions must be found under "trp": another binding of
+// either is laid out anew. Without them, no binding of the trip extensions matters.
+TEST(PlannerIndeling, TheTripExtensionsWhenViaPointsAreRead) {
+  const std::string trip = "http://www.garmin.com/xmlschemas/TripExtensions/v1";
+  struct Geval {
+    std::string wortel;
+    std::string regel;
+    bool metVia;
+  };
+  const std::vector<Geval> gevallen = {
+      {"<gpx xmlns:trp=\"" + trip + "\">", "  <trp:ViaPoint>", true},
+      {"<gpx xmlns:t=\"" + trip + "\">", "  <t:ViaPoint>", false},
+      {"<gpx xmlns:trp=\"urn:other\">", "  <trp:ViaPoint>", false},
+      {"<gpx>", "  <ViaPoint xmlns=\"" + trip + "\">", false},
+      {"<gpx>", "  <t:ViaPoint xmlns:t=\"" + trip + "\">", false},
+  };
+  for (const Geval& geval : gevallen) {
+    for (const bool viaPunten : {false, true}) {
+      PlannerIndeling indeling(viaPunten);
+      const bool past = indeling.Past(geval.wortel) && indeling.Past(geval.regel);
+      // The default namespace other than GPX's is laid out anew either way.
+      const bool verwacht =
+          viaPunten ? geval.metVia : geval.regel.find(" xmlns=") == std::string::npos;
+      EXPECT_EQ(past, verwacht) << geval.wortel << geval.regel << " via " << viaPunten;
+    }
+  }
+}
+
 TEST(PlannerIndeling, TheDeclarationOnlyOnTheFirstLine) {
   PlannerIndeling indeling;
   EXPECT_TRUE(indeling.Past("<gpx>"));

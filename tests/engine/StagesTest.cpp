@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../gezond/Gezond.h"
 #include "../support/Bestanden.h"
 #include "../support/TestPlatform.h"
+#include "engine/Routelijn.h"
 #include "engine/run/Converteren.h"
 #include "engine/stages/BepalenWayPoint.h"
 #include "engine/stages/ExportRivamo.h"
@@ -719,7 +722,9 @@ std::vector<Telling> TelRoutes(const std::string& xml) {
 }
 
 // On every file at hand (the fixtures, and the sample files beside the project when they are
-// there) the report says what the new file holds.
+// there) the report says what the new file holds, with the via points kept or not; each route
+// point is on the route's line for the picture. With the via points kept, every point the planner
+// marked as one stays and the new file is a sound conversion.
 TEST_F(Run, TheReportEqualsWhatTheNewFileHolds) {
   std::vector<fs::path> bronnen;
   for (const fs::path& map : {fs::path(RIVAMO_FIXTURES) / "in", fs::path(RIVAMO_SAMPLES)}) {
@@ -730,26 +735,92 @@ TEST_F(Run, TheReportEqualsWhatTheNewFileHolds) {
       }
     }
   }
-  for (const fs::path& pad : bronnen) {
-    const std::string bron = LeesBestand(pad);
-    Bron(bron);
-    ConversieVerslag verslag;
-    if (Converteren(glo, stores, platform, Vorm::Opdrachtregel, &verslag) !=
-        Uitkomst::Geconverteerd) {
-      continue;  // the few-lines fixtures
-    }
-    const std::vector<Telling> voor = TelRoutes(bron);
-    const std::vector<Telling> na = TelRoutes(LeesBestand(glo.Export));
-    ASSERT_EQ(verslag.rapport.routes.size(), na.size()) << pad;
-    ASSERT_EQ(voor.size(), na.size()) << pad;
-    for (std::size_t r = 0; r < na.size(); ++r) {
-      const RouteRapport& route = verslag.rapport.routes[r];
-      EXPECT_EQ(route.routepunten, voor[r].routepunten) << pad << " route " << r;
-      EXPECT_EQ(route.behouden.size(), na[r].routepunten) << pad << " route " << r;
-      EXPECT_EQ(route.routepunten, route.behouden.size() + route.opgenomen) << pad;
-      EXPECT_EQ(route.volgpunten, na[r].volgpunten) << pad << " route " << r;
+  for (const std::uint8_t viaPunten : {0, 1}) {
+    glo.ViaPunten = viaPunten;
+    for (const fs::path& pad : bronnen) {
+      const std::string bron = LeesBestand(pad);
+      Bron(bron);
+      ConversieVerslag verslag;
+      if (Converteren(glo, stores, platform, Vorm::Opdrachtregel, &verslag) !=
+          Uitkomst::Geconverteerd) {
+        continue;  // the few-lines fixtures
+      }
+      const std::string uit = LeesBestand(glo.Export);
+      const std::vector<Telling> voor = TelRoutes(bron);
+      const std::vector<Telling> na = TelRoutes(uit);
+      ASSERT_EQ(verslag.rapport.routes.size(), na.size()) << pad;
+      ASSERT_EQ(voor.size(), na.size()) << pad;
+      EXPECT_EQ(verslag.rapport.viaPunten, viaPunten != 0);
+      for (std::size_t r = 0; r < na.size(); ++r) {
+        const RouteRapport& route = verslag.rapport.routes[r];
+        EXPECT_EQ(route.routepunten, voor[r].routepunten) << pad << " route " << r;
+        EXPECT_EQ(route.behouden.size(), na[r].routepunten) << pad << " route " << r;
+        EXPECT_EQ(route.routepunten, route.behouden.size() + route.opgenomen) << pad;
+        EXPECT_EQ(route.volgpunten, na[r].volgpunten) << pad << " route " << r;
+        ASSERT_EQ(route.punten.size(), route.routepunten) << pad << " route " << r;
+        std::vector<std::string> behouden;
+        auto opLijn = route.lijn.begin();
+        for (const RoutePunt& punt : route.punten) {
+          if (punt.behouden) {
+            behouden.push_back(punt.naam);
+          }
+          if (viaPunten != 0) {
+            EXPECT_TRUE(punt.behouden || punt.soort != PuntSoort::Via) << pad << " " << punt.naam;
+          }
+          opLijn = std::find_if(opLijn, route.lijn.end(), [&](const Plek& plek) {
+            return plek.lat == punt.plek.lat && plek.lon == punt.plek.lon;
+          });
+          EXPECT_NE(opLijn, route.lijn.end()) << pad << " " << punt.naam << " not on the line";
+        }
+        EXPECT_EQ(behouden, route.behouden) << pad << " route " << r;
+        EXPECT_LE(route.lijn.size(), Routelijn::kLijnPunten + route.routepunten + 1) << pad;
+      }
+      if (viaPunten != 0) {
+        gezond::Keuzes keuzes;
+        keuzes.viaPunten = true;
+        for (const std::string& fout : gezond::Controleer(bron, uit, keuzes).fouten) {
+          ADD_FAILURE() << pad << ": " << fout;
+        }
+      }
     }
   }
+}
+
+// The line of a long route keeps a bounded number of points however long the route is, every
+// route point, its first and its last point; points all in one place are thinned too.
+TEST(Routelijn, ABoundedLineWithEveryRoutePoint) {
+  Routelijn lijn;
+  std::vector<Plek> routepunten;
+  const int n = 200000;
+  for (int i = 0; i < n; ++i) {
+    // A spiral, much longer than it is wide, at a high latitude.
+    const double hoek = i * 0.001;
+    const Plek plek{60 + 0.5 * std::sin(hoek) * i / n, 10 + 0.5 * std::cos(hoek) * i / n};
+    const bool routepunt = i % 1000 == 0;
+    if (routepunt) {
+      routepunten.push_back(plek);
+    }
+    lijn.Voegtoe(plek, routepunt);
+  }
+  const Plek laatste{60 + 0.5 * std::sin((n - 1) * 0.001) * (n - 1) / n,
+                     10 + 0.5 * std::cos((n - 1) * 0.001) * (n - 1) / n};
+  const std::vector<Plek> uit = lijn.Neem();
+  EXPECT_LE(uit.size(), Routelijn::kLijnPunten + routepunten.size() + 1);
+  EXPECT_GT(uit.size(), Routelijn::kLijnPunten / 8);
+  ASSERT_FALSE(uit.empty());
+  EXPECT_EQ(uit.back().lat, laatste.lat);
+  auto opLijn = uit.begin();
+  for (const Plek& punt : routepunten) {
+    opLijn = std::find_if(opLijn, uit.end(),
+                          [&](const Plek& p) { return p.lat == punt.lat && p.lon == punt.lon; });
+    EXPECT_NE(opLijn, uit.end());
+  }
+  EXPECT_TRUE(lijn.Neem().empty());  // it starts anew
+
+  for (int i = 0; i < 10000; ++i) {
+    lijn.Voegtoe({52, 5}, false);
+  }
+  EXPECT_LE(lijn.Neem().size(), Routelijn::kLijnPunten + 1);
 }
 
 TEST_F(Run, OutputNamingTheSourceIsRefused) {

@@ -14,6 +14,7 @@
 namespace rivamo::gezond {
 
 inline constexpr std::string_view kGarmin = "http://www.garmin.com/xmlschemas/GpxExtensions/v3";
+inline constexpr std::string_view kTrip = "http://www.garmin.com/xmlschemas/TripExtensions/v1";
 
 // Collapses each run of blank, tab, CR and LF into one blank and trims both ends.
 std::string Normaliseer(std::string_view tekst);

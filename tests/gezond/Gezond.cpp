@@ -117,6 +117,30 @@ class Keurder {
     }
     return nullptr;
   }
+  // The planner marked the point as a via point before its route-following points: a trip
+  // ViaPoint element, in document order, before any Garmin route-following point and before the
+  // end of any Garmin route-point extension.
+  enum class Merk { Via, Geen, Verder };
+  Merk ViaMerk(const Knoop& knoop) const {
+    for (const std::uint32_t k : knoop.kinderen) {
+      const Knoop& kind = s_[k];
+      if (kind.uri == kTrip && kind.naam == "ViaPoint") {
+        return Merk::Via;
+      }
+      if (kind.uri == kGarmin && kind.naam == "rpt") {
+        return Merk::Geen;
+      }
+      const Merk binnen = ViaMerk(kind);
+      if (binnen != Merk::Verder) {
+        return binnen;
+      }
+      if (kind.uri == kGarmin && kind.naam == "RoutePointExtension") {
+        return Merk::Geen;
+      }
+    }
+    return Merk::Verder;
+  }
+  bool IsViaPunt(const Knoop& punt) const { return ViaMerk(punt) == Merk::Via; }
   const Knoop& STop(std::size_t positie) const { return s_[s_.Wortel().kinderen[positie]]; }
 
   void ZonderOrigineel(const std::vector<std::size_t>& f, Fouten& fouten) const {
@@ -397,6 +421,9 @@ class Keurder {
           const auto wp = waypoints_.find(sleutel);
           houden = !sleutel.empty() && wp != waypoints_.end() && wp->second < routePositie;
         }
+      }
+      if (!houden && keuzes_.viaPunten) {
+        houden = IsViaPunt(s_[r.kinderen[punten[i]]]);
       }
       if (houden) {
         bewaard.push_back(i);

@@ -14,6 +14,9 @@ namespace rivamo::gezond {
 struct Keuzes {
   bool tracks = true;      // tracks copied
   bool origineel = false;  // original route kept
+  // Route points the planner marked as via points kept (a trip-extension ViaPoint in the point's
+  // extensions, before its Garmin route-point extension).
+  bool viaPunten = false;
 };
 
 struct Oordeel {

@@ -236,6 +236,44 @@ TEST(Gezond, KeepsPointsNamedLikeAWaypoint) {
   }
 }
 
+// With the via points kept, a point whose extensions mark it as a via point before its route
+// extension stays; a shaping point, or a mark after the route extension, does not.
+TEST(Gezond, KeepsViaPointsWhenAsked) {
+  struct Geval {
+    std::string extensies;
+    bool houden;
+  };
+  const std::string route = "<gpxx:RoutePointExtension></gpxx:RoutePointExtension>";
+  const std::vector<Geval> gevallen = {
+      {"<trp:ViaPoint/>" + route, true},
+      {"<trp:ShapingPoint/>" + route, false},
+      {route + "<trp:ViaPoint/>", false},
+      {"<x:ViaPoint xmlns:x=\"urn:other\"/>" + route, false},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.extensies);
+    const auto punt = [](const std::string& lat, const std::string& extensies,
+                         const std::string& rpts) {
+      return "<rtept lat=\"" + lat + "\" lon=\"0\"><extensions>" + extensies +
+             "<gpxx:RoutePointExtension>" + rpts +
+             "</gpxx:RoutePointExtension></extensions></rtept>";
+    };
+    const std::string kop =
+        "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\" "
+        "xmlns:gpxx=\"http://www.garmin.com/xmlschemas/GpxExtensions/v3\" "
+        "xmlns:trp=\"http://www.garmin.com/xmlschemas/TripExtensions/v1\"><rte>";
+    const std::string bron =
+        kop + punt("1", "", "") + punt("2", g.extensies, "") + punt("3", "", "") + "</rte></gpx>";
+    const std::string gevouwen =
+        kop + punt("1", "", "<gpxx:rpt lat=\"2\" lon=\"0\"/>") + punt("3", "", "") + "</rte></gpx>";
+    Keuzes via;
+    via.viaPunten = true;
+    EXPECT_EQ(Controleer(bron, bron, via).Gezond(), g.houden);
+    EXPECT_EQ(Controleer(bron, gevouwen, via).Gezond(), !g.houden);
+    EXPECT_FALSE(Controleer(bron, bron, {}).Gezond());
+  }
+}
+
 TEST(Gezond, OnlyAWellFormedGpxSourceIsJudged) {
   struct Bron {
     std::string tekst;

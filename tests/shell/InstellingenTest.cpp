@@ -44,11 +44,12 @@ TEST(Instellingen, NoFileGivesDefaultsAndAsksTheLanguage) {
 
 TEST(Instellingen, ValuesCutAndCorrected) {
   const std::string veertig(40, 'P');
-  const std::string inhoud = "[MAIN]\nProgramName=" + veertig +
-                             "\nLanguage=en\nNoTracks=yes\nKeepOriginal=1\nDifferentDir=257\n"
-                             "DefaultNewName=Rivamoged\nAutoRenumber=1\nLastDirectory=/routes\n"
-                             "LocationNewFile=" +
-                             std::string(160, 'L') + "\n";
+  const std::string inhoud =
+      "[MAIN]\nProgramName=" + veertig +
+      "\nLanguage=en\nNoTracks=yes\nKeepOriginal=1\nDifferentDir=257\n"
+      "DefaultNewName=Rivamoged\nAutoRenumber=1\nLastDirectory=/routes\nViaPunten=1\n"
+      "LocationNewFile=" +
+      std::string(160, 'L') + "\n";
   const Gelezen g = Lees(inhoud.c_str());
   EXPECT_EQ(g.taalGevraagd, 0);
   EXPECT_EQ(g.glo.Taal, "NL");  // only "NL" and "EN" in capitals count
@@ -58,6 +59,7 @@ TEST(Instellingen, ValuesCutAndCorrected) {
   EXPECT_EQ(g.glo.AfwijkendeDir, 1);  // kept in 8 bits
   EXPECT_EQ(g.glo.StandaardNieuweNaam, "Rivamoged");
   EXPECT_EQ(g.glo.AutomatischHernoemen, 1);
+  EXPECT_EQ(g.glo.ViaPunten, 1);
   EXPECT_EQ(g.glo.LaatsteMap, "/routes");
   EXPECT_EQ(g.glo.LocatieNieuwBestand, std::string(149, 'L'));
 }
@@ -99,7 +101,7 @@ TEST(Instellingen, WritingAllKeepsTheRestAndDropsConversionFrom) {
   EXPECT_EQ(LeesBestand(map / "Rivamo.INI"),
             "[MAIN]\nLanguage=NL\nLastDirectory=/old\nNoTracks=1\nKeepOriginal=0\n"
             "DefaultNewName=Rivamoged.gpx\nAutoRenumber=0\nProgramName=TAVO Killer\n"
-            "DifferentDir=0\nLocationNewFile=\n[Mine]\n; mine\nA=1\n");
+            "DifferentDir=0\nLocationNewFile=\nViaPunten=0\n[Mine]\n; mine\nA=1\n");
   SchrijfLaatsteMap(glo, ini);
   EXPECT_EQ(ini.Lees("MAIN", "LastDirectory", ""), "/new");
 }

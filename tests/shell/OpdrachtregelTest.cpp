@@ -82,25 +82,30 @@ TEST(Woorden, DestinationAndOptionsApplied) {
     std::string doel;
     std::uint8_t trackUit;
     std::uint8_t beideRoutes;
+    std::uint8_t viaPunten;
   };
   const std::string standaard = (map / "Trip").string() + " Rivamoged.gpx";
   const std::vector<Geval> gevallen = {
-      {{bron}, standaard, 1, 1},  // the stored choices stay
-      {{bron, "out.gpx", "OrgRoute=nee"}, "out.gpx", 1, 0},
-      {{bron, "Tracks=yes"}, standaard, 0, 1},
-      {{bron, "/data/Tracks/out.gpx"}, standaard, 1, 1},
-      {{bron, "x.gpx", "OrgRoute=maybe", "Tracks=?"}, "x.gpx", 1, 1},
+      {{bron}, standaard, 1, 1, 1},  // the stored choices stay
+      {{bron, "out.gpx", "OrgRoute=nee"}, "out.gpx", 1, 0, 1},
+      {{bron, "Tracks=yes"}, standaard, 0, 1, 1},
+      {{bron, "/data/Tracks/out.gpx"}, standaard, 1, 1, 1},
+      {{bron, "x.gpx", "OrgRoute=maybe", "Tracks=?", "ViaPunten=?"}, "x.gpx", 1, 1, 1},
+      {{bron, "ViaPunten=NO"}, standaard, 1, 1, 0},
+      {{bron, "out.gpx", "viapunten=nee", "ViaPunten=ja"}, "out.gpx", 1, 1, 0},
   };
   for (const Geval& geval : gevallen) {
     Glo glo;
     glo.TrackUit = 1;
     glo.BeideRoutes = 1;
+    glo.ViaPunten = 1;
     LeesWoorden(glo, geval.woorden);
     ASSERT_TRUE(PasWoordenToe(glo));
     EXPECT_EQ(glo.Import, bron);
     EXPECT_EQ(glo.Export, geval.doel);
     EXPECT_EQ(glo.TrackUit, geval.trackUit);
     EXPECT_EQ(glo.BeideRoutes, geval.beideRoutes);
+    EXPECT_EQ(glo.ViaPunten, geval.viaPunten) << geval.woorden.back();
   }
 }
 

@@ -18,6 +18,8 @@ TEST(Opties, TextInEitherLanguage) {
   // The label "Rivamo" stays; every other text is English.
   EXPECT_NE(en.find("Rivamo Source [Destination] [Tracks=] [OrgRoute=]"), std::string::npos);
   EXPECT_NE(en.find("Tracks=Yes\n"), std::string::npos);
+  EXPECT_NE(en.find("ViaPunten= (Yes/No)     Do or do not keep the planner's via points"),
+            std::string::npos);
   EXPECT_EQ(en.find("Bron"), std::string::npos);
   // Any other language keeps the Dutch texts the window is laid out with.
   EXPECT_EQ(OptiesAlsTekst("FR"), nl);

@@ -620,8 +620,8 @@ TEST(Opties, TextsPlacesAndStyles) {
   };
   const std::vector<Label> labels = {
       {"?TEXT", 38, 12, 12, true, kPaars, "Rivamo", "Rivamo"},
-      {"?TEKST1", 78, 12, 12, true, kBlauw, "Bron [Doel] [Tracks=] [OrgRoute=]",
-       "Source [Destination] [Tracks=] [OrgRoute=]"},
+      {"?TEKST1", 78, 12, 12, true, kBlauw, "Bron [Doel] [Tracks=] [OrgRoute=] [ViaPunten=]",
+       "Source [Destination] [Tracks=] [OrgRoute=] [ViaPunten=]"},
       {"?TEKSTBRON1", 11, 33, 0, true, kBlauw, "Bron:", "Source"},
       {"?TEKSTDOEL1", 11, 46, 0, true, kBlauw, "Doel:", "Destination"},
       {"?TEKSTTRACK1", 11, 60, 0, true, kBlauw, "Tracks= (Ja / Nee)", "Tracks= (Yes/No)"},
@@ -629,16 +629,20 @@ TEST(Opties, TextsPlacesAndStyles) {
       {"?TEKSTTRACK3", 104, 70, 0, false, Qt::black,
        "(als je deze optie niet gebruikt wordt de standaard instelling genomen.)",
        "(if left blank the INI setting is used)"},
-      {"?TEKSTBV1", 13, 107, 0, false, Qt::black, "B.v.:", "e.g."},
+      {"?TEKSTVIA1", 11, 114, 0, true, kBlauw, "ViaPunten= (Ja / Nee)", "ViaPunten= (Yes/No)"},
+      {"?TEKSTVIA2", 104, 114, 0, false, Qt::black,
+       "Wel of niet behouden van de viapunten van de planner",
+       "Do or do not keep the planner's via points"},
+      {"?TEKSTBV1", 13, 134, 0, false, Qt::black, "B.v.:", "e.g."},
   // The example with the paths of the system the program runs on.
 #ifdef _WIN32
-      {"?TEKSTBV2", 10, 118, 0, false, kPaars,
+      {"?TEKSTBV2", 10, 145, 0, false, kPaars,
        "Rivamo \"D:\\projecten\\Zumo routes\\Route.gpx\" "
        "\"D:\\Projecten\\Zumo Routes\\Temp\\RouteRV.gpx\" Tracks=Ja",
        "Rivamo \"D:\\projects\\Zumo routes\\Route.gpx\" "
        "\"D:\\Projects\\Zumo Routes\\Temp\\RouteRV.gpx\" Tracks=Yes"},
 #else
-      {"?TEKSTBV2", 10, 118, 0, false, kPaars,
+      {"?TEKSTBV2", 10, 145, 0, false, kPaars,
        "rivamo \"$HOME/Zumo routes/Route.gpx\" \"$HOME/Zumo routes/Temp/RouteRV.gpx\" Tracks=Ja",
        "rivamo \"$HOME/Zumo routes/Route.gpx\" \"$HOME/Zumo routes/Temp/RouteRV.gpx\" Tracks=Yes"},
 #endif
@@ -680,7 +684,7 @@ TEST(Opties, FitsTheScreenWithItsCloseButtonInView) {
   for (const std::string taal : {"NL", "EN"}) {
     frmOpties venster(taal);
     venster.show();
-    KeurSchermpassing(venster, QSize(e.X(367), e.Y(176)), {"?CLOSE"}, taal);
+    KeurSchermpassing(venster, QSize(e.X(367), e.Y(203)), {"?CLOSE"}, taal);
   }
 }
 
