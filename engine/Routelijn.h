@@ -15,10 +15,17 @@ namespace rivamo {
 class Routelijn {
  public:
   static constexpr std::size_t kLijnPunten = 2000;
+  // The lines of a file's routes together keep about this many points that are no route point,
+  // and each line at least kMinstePunten of them.
+  static constexpr std::size_t kBestandPunten = 16384;
+  static constexpr std::size_t kMinstePunten = 64;
 
   void Voegtoe(Plek plek, bool routepunt);
   // The line so far; the line starts anew after it.
   std::vector<Plek> Neem();
+  // After the last route's line was added: the lines are thinned to a share each of
+  // kBestandPunten, so the report of a file of many routes takes no more room than one of a few.
+  static void Beperk(std::vector<RouteRapport>& routes);
 
  private:
   struct Punt {

@@ -251,8 +251,7 @@ extern const Tweetalig kVoorbeeldOpdracht;
 inline const ControleTweetalig kOptiesTeksten[] = {
     {"?TEXT", {"Rivamo", "Rivamo"}},
     {"?TEKST1",
-     {"Bron [Doel] [Tracks=] [OrgRoute=] [ViaPunten=]",
-      "Source [Destination] [Tracks=] [OrgRoute=] [ViaPunten=]"}},
+     {"Bron [Doel] [Tracks=] [OrgRoute=]", "Source [Destination] [Tracks=] [OrgRoute=]"}},
     {"?TEKSTBRON1", {"Bron:", "Source"}},
     {"?TEKSTBRON2",
      {"Bron bestand (moet een bestaand gpx bestand zijn)",
@@ -460,17 +459,18 @@ inline constexpr Tweetalig kViaPuntenBehouden{"&Viapunten van de planner behoude
                                               "Keep the planner's &via points"};
 inline constexpr Tweetalig kHelpViaKop{"Viapunten en vormpunten", "Via points and shaping points"};
 inline constexpr Tweetalig kHelpVia[] = {
-    {"De planner markeert elk routepunt als viapunt (een aangekondigde stop) of als vormpunt.",
+    {"De planner markeert elk routepunt als viapunt (een aangekondigde stop) of vormpunt.",
      "A planner marks each route point as a via point (an announced stop) or a shaping point."},
-    {"Behouden blijven het start- en eindpunt en de punten met de naam van een waypoint; met de",
-     "Kept are the start, the finish and the points named like a waypoint, and with the setting"},
-    {"instelling \"Viapunten van de planner behouden\" (ViaPunten=ja op de opdrachtregel) ook de",
-     "\"Keep the planner's via points\" (ViaPunten=ja on the command line) the via points too."},
-    {"viapunten. Het verslag tekent elke route noord boven met een schaalstok, voor of na de",
-     "The report draws each route north up with a scale bar, before or after the conversion:"},
-    {"conversie: een vlag is een punt dat het apparaat aankondigt, een oranje stip een opgenomen",
-     "a flag is a point the device announces, an orange dot a folded via point, a grey dot a"},
-    {"viapunt, een grijze stip een opgenomen vormpunt.", "folded shaping point."},
+    {"Behouden blijven start- en eindpunt en de punten met de naam van een waypoint, en",
+     "Kept are the start, the finish and the points named like a waypoint, and with the"},
+    {"met \"Viapunten van de planner behouden\" (ViaPunten=ja op de opdrachtregel) ook",
+     "setting \"Keep the planner's via points\" (ViaPunten=ja on the command line) the via"},
+    {"de viapunten. Het verslag tekent elke route noord boven met een schaalstok, voor of",
+     "points too. The report draws each route north up with a scale bar, before or after"},
+    {"na de conversie: een vlag is een punt dat het apparaat aankondigt, een oranje stip",
+     "the conversion: a flag is a point the device announces, an orange dot a folded via"},
+    {"een opgenomen viapunt, een grijze stip een opgenomen vormpunt.",
+     "point, a grey dot a folded shaping point."},
 };
 
 // A list run whose new files exist, asked once. %1 how many, %2 their names.

@@ -19,6 +19,7 @@ InstellingenKeuze KeuzeBijOpenen(const Glo& glo) {
   keuze.afwijkendeDir = glo.AfwijkendeDir;
   keuze.locatieNieuwBestand = glo.LocatieNieuwBestand;
   keuze.automatischHernoemen = glo.AutomatischHernoemen;
+  keuze.viaPunten = glo.ViaPunten;
   keuze.taal = glo.Taal;
   if (!ZonderBlanks(keuze.locatieNieuwBestand).empty()) {
     keuze.oudeLocatie = keuze.locatieNieuwBestand;
@@ -54,6 +55,7 @@ std::optional<Melding> BewaarKeuze(InstellingenKeuze& keuze, Glo& glo) {
   }
   glo.StandaardNieuweNaam = keuze.standaardNieuweNaam;
   glo.AutomatischHernoemen = keuze.automatischHernoemen;
+  glo.ViaPunten = keuze.viaPunten;
   glo.AfwijkendeDir = keuze.afwijkendeDir;
   glo.LocatieNieuwBestand = keuze.locatieNieuwBestand;
   glo.Taal = keuze.taal;

@@ -16,6 +16,7 @@ struct InstellingenKeuze {
   std::uint8_t afwijkendeDir = 0;
   std::string locatieNieuwBestand;
   std::uint8_t automatischHernoemen = 0;
+  std::uint8_t viaPunten = 0;  // the planner's via points are kept as route points
   std::string taal;
   // The other folder as it was when the window opened; empty when there was none.
   std::string oudeLocatie;

@@ -1,5 +1,6 @@
 #include "windows/frmHelpEN.h"
 
+#include "platform/Teksten.h"
 #include "windows/Pictogrammen.h"
 #include "windows/Platformeigen.h"
 
@@ -33,7 +34,7 @@ const HelpInhoud& Inhoud() {
           {2, 25, 290, "Back to mainscreen", HelpStijl::Link},
 
           {3, 23, 10, "Settings", HelpStijl::Kop},
-          {3, 35, 241, "Click on red box for extended explanation.", HelpStijl::Gewoon},
+          {3, 35, 269, "Click on red box for extended explanation.", HelpStijl::Gewoon},
           {3, 35, 290, "Back to mainscreen", HelpStijl::Link},
 
           {4, 23, 10, "New file name", HelpStijl::Kop},
@@ -89,6 +90,13 @@ const HelpInhoud& Inhoud() {
           {6, 35, 214, HelpOpdrachtregel().typ.en.data(), HelpStijl::Gewoon},
           {6, 54, 214, HelpOpdrachtregel().opdracht.en.data(), HelpStijl::Vet},
           {6, 93, 214, HelpOpdrachtregel().waar.en.data(), HelpStijl::Gewoon},
+          {6, 35, 226, teksten::kHelpViaKop.en.data(), HelpStijl::Vet},
+          {6, 35, 235, teksten::kHelpVia[0].en.data(), HelpStijl::Gewoon},
+          {6, 35, 244, teksten::kHelpVia[1].en.data(), HelpStijl::Gewoon},
+          {6, 35, 253, teksten::kHelpVia[2].en.data(), HelpStijl::Gewoon},
+          {6, 35, 262, teksten::kHelpVia[3].en.data(), HelpStijl::Gewoon},
+          {6, 35, 271, teksten::kHelpVia[4].en.data(), HelpStijl::Gewoon},
+          {6, 35, 280, teksten::kHelpVia[5].en.data(), HelpStijl::Gewoon},
           {6, 35, 290, "Back to mainscreen", HelpStijl::Link},
       },
       {

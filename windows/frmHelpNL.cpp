@@ -1,5 +1,6 @@
 #include "windows/frmHelpNL.h"
 
+#include "platform/Teksten.h"
 #include "windows/Pictogrammen.h"
 #include "windows/Platformeigen.h"
 
@@ -89,6 +90,13 @@ const HelpInhoud& Inhoud() {
           {6, 35, 205, HelpOpdrachtregel().typ.nl.data(), HelpStijl::Gewoon},
           {6, 52, 205, HelpOpdrachtregel().opdracht.nl.data(), HelpStijl::Vet},
           {6, 92, 205, HelpOpdrachtregel().waar.nl.data(), HelpStijl::Gewoon},
+          {6, 35, 222, teksten::kHelpViaKop.nl.data(), HelpStijl::Vet},
+          {6, 35, 232, teksten::kHelpVia[0].nl.data(), HelpStijl::Gewoon},
+          {6, 35, 241, teksten::kHelpVia[1].nl.data(), HelpStijl::Gewoon},
+          {6, 35, 250, teksten::kHelpVia[2].nl.data(), HelpStijl::Gewoon},
+          {6, 35, 259, teksten::kHelpVia[3].nl.data(), HelpStijl::Gewoon},
+          {6, 35, 268, teksten::kHelpVia[4].nl.data(), HelpStijl::Gewoon},
+          {6, 35, 277, teksten::kHelpVia[5].nl.data(), HelpStijl::Gewoon},
           {6, 25, 290, "Terug naar hoofdscherm", HelpStijl::Link},
       },
       {

@@ -1,5 +1,6 @@
 #include "windows/frmInstellingen.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,8 @@ const std::vector<ControleTekst>& Teksten() {
       {"?LOC:TAAL:RADIO1", "Nederlands", nullptr},
       {"?LOC:TAAL:RADIO2", "English", nullptr},
       {"?STRING6", "Standaard taal / default language", nullptr},
+      {"?GLO:VIAPUNTEN", teksten::kViaPuntenBehouden.nl.data(),
+       teksten::kViaPuntenBehouden.en.data()},
       {"?OK", "  &OK", nullptr},
       {"?CLOSE", "&Annuleren", "&Cancel"},
   };
@@ -46,10 +49,11 @@ frmInstellingen::frmInstellingen(Glo& glo, Platform& platform, QWidget* ouder)
       glo_(glo),
       platform_(platform) {
   // Made in the order of the window's controls, which is also the Tab order.
-  Opbouw o(this, 297, 185);
+  Opbouw o(this, 297, 199);
   BouwNaam(o);
   BouwMap(o);
   BouwNummerEnTaal(o);
+  BouwViaPunten(o);
   const Knoppen knoppen = BouwKnoppen(o);
   setWindowTitle(QTekst(VensterTekst(glo.Taal, teksten::kInstellingenTitel)));
   ZetTeksten(this, Teksten(), glo.Taal);
@@ -62,8 +66,8 @@ frmInstellingen::frmInstellingen(Glo& glo, Platform& platform, QWidget* ouder)
 }
 
 void frmInstellingen::BouwNaam(Opbouw& o) {
-  o.Paneel(this, "?PANEL1", 3, 3, 292, 150, kRandPaneel);
-  o.Paneel(this, "?PANEL2", 7, 7, 283, 142, kAchtergrond);
+  o.Paneel(this, "?PANEL1", 3, 3, 292, 164, kRandPaneel);
+  o.Paneel(this, "?PANEL2", 7, 7, 283, 156, kAchtergrond);
   o.Plaats(new QLabel(this), "?TEKST1", 15, 13);
   naam_ = o.Plaats(new QLineEdit(this), "?LOC:STANDAARDNIEUWENAAM", 178, 13, 105, 10);
   naam_->setMaxLength(kNieuweNaamBreedte);
@@ -109,10 +113,15 @@ void frmInstellingen::BouwNummerEnTaal(Opbouw& o) {
   EenTabStop({nederlands_, engels_});
 }
 
+// Under the rest, as wide as its text.
+void frmInstellingen::BouwViaPunten(Opbouw& o) {
+  viaPunten_ = o.Plaats(new QCheckBox(this), "?GLO:VIAPUNTEN", 15, 145);
+}
+
 frmInstellingen::Knoppen frmInstellingen::BouwKnoppen(Opbouw& o) {
-  auto* ok = o.Plaats(new QPushButton(Icoon(pictogram::kOk), "", this), "?OK", 7, 156, 75, 25);
+  auto* ok = o.Plaats(new QPushButton(Icoon(pictogram::kOk), "", this), "?OK", 7, 170, 75, 25);
   auto* annuleren =
-      o.Plaats(new QPushButton(Icoon(pictogram::kAnnuleren), "", this), "?CLOSE", 215, 156, 75, 25);
+      o.Plaats(new QPushButton(Icoon(pictogram::kAnnuleren), "", this), "?CLOSE", 215, 170, 75, 25);
   ok->setDefault(true);
   return {ok, annuleren};
 }
@@ -148,6 +157,7 @@ void frmInstellingen::NeemOver() {
   keuze_.afwijkendeDir = andereMap_->isChecked() ? 1 : 0;
   keuze_.locatieNieuwBestand = StdTekst(map_->text());
   keuze_.automatischHernoemen = nummeren_->isChecked() ? 1 : 0;
+  keuze_.viaPunten = viaPunten_->isChecked() ? 1 : 0;
   if (nederlands_->isChecked()) {
     keuze_.taal = "NL";
   } else if (engels_->isChecked()) {
@@ -166,6 +176,7 @@ void frmInstellingen::Toon() {
   zoeken_->setVisible(keuze_.afwijkendeDir == 1);
   nummeren_->setChecked(keuze_.automatischHernoemen == 1);
   nietNummeren_->setChecked(keuze_.automatischHernoemen == 0);
+  viaPunten_->setChecked(keuze_.viaPunten == 1);
   nederlands_->setChecked(keuze_.taal == "NL");
   engels_->setChecked(keuze_.taal == "EN");
 }

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "shell/InstellingenRegels.h"
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -15,8 +16,9 @@ namespace rivamo {
 
 class Opbouw;
 
-// The settings window: the default text, the other folder, numbering and the language. OK copies
-// them into the globals as BewaarKeuze allows; cancel changes nothing.
+// The settings window: the default text, the other folder, numbering, the language and whether
+// the planner's via points stay. OK copies them into the globals as BewaarKeuze allows; cancel
+// changes nothing.
 class frmInstellingen : public QDialog {
  public:
   // `platform` runs the folder chooser and shows the extension message.
@@ -33,6 +35,7 @@ class frmInstellingen : public QDialog {
   void BouwNaam(Opbouw& o);
   void BouwMap(Opbouw& o);
   void BouwNummerEnTaal(Opbouw& o);
+  void BouwViaPunten(Opbouw& o);
   Knoppen BouwKnoppen(Opbouw& o);
   void Verbind(const Knoppen& knoppen);
   void NeemOver();
@@ -57,6 +60,7 @@ class frmInstellingen : public QDialog {
   QRadioButton* nietNummeren_;
   QRadioButton* nederlands_;
   QRadioButton* engels_;
+  QCheckBox* viaPunten_;
 };
 
 }  // namespace rivamo

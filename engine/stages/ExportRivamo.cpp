@@ -168,6 +168,8 @@ class RouteTeller {
     if (rapport_ != nullptr && inRoute_ && Bevat(bron, "</rte>")) {
       SluitPunt();
       Route().lijn = lijn_.Neem();
+      Route().punten.shrink_to_fit();
+      Routelijn::Beperk(rapport_->routes);
       inRoute_ = false;
       puntNaamWacht_ = false;
     }

@@ -10,7 +10,10 @@
 namespace rivamo {
 
 namespace {
-constexpr std::size_t kBlok = std::size_t{256} << 10;
+// Expat keeps a block in a buffer with the tag cut off at the end of the block before and a
+// kilobyte of context: a block of a full 256 KiB would double that buffer to 512 KiB in each of
+// the checks that may run at once. A tag of up to 7 KiB fits in the room left.
+constexpr std::size_t kBlok = (std::size_t{256} << 10) - (std::size_t{8} << 10);
 // Expat's separator of namespace and local name in the new file's check; never in a name.
 constexpr XML_Char kScheiding = '\x1F';
 }  // namespace

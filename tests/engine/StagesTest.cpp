@@ -823,6 +823,43 @@ TEST(Routelijn, ABoundedLineWithEveryRoutePoint) {
   EXPECT_LE(lijn.Neem().size(), Routelijn::kLijnPunten + 1);
 }
 
+// The lines of many routes together stay within the file's share, each with every route point
+// and its last point; a few routes keep their lines whole.
+TEST(Routelijn, ManyRoutesShareABoundedNumberOfPoints) {
+  std::vector<RouteRapport> routes;
+  const std::size_t aantal = 100;
+  const std::size_t vrij = 1500;
+  for (std::size_t r = 0; r < aantal; ++r) {
+    RouteRapport& route = routes.emplace_back();
+    for (std::size_t i = 0; i <= vrij; ++i) {
+      const Plek plek{50 + static_cast<double>(r), 5 + static_cast<double>(i) / vrij};
+      if (i % 100 == 0) {
+        route.punten.push_back({"", PuntSoort::Geen, false, plek});
+      }
+      route.lijn.push_back(plek);
+    }
+    route.lijn.push_back({50 + static_cast<double>(r), 7});
+    Routelijn::Beperk(routes);
+    if (r == 0) {
+      EXPECT_EQ(route.lijn.size(), vrij + 2);
+    }
+  }
+  std::size_t totaal = 0;
+  for (const RouteRapport& route : routes) {
+    auto opLijn = route.lijn.begin();
+    for (const RoutePunt& punt : route.punten) {
+      opLijn = std::find_if(opLijn, route.lijn.end(), [&](const Plek& p) {
+        return p.lat == punt.plek.lat && p.lon == punt.plek.lon;
+      });
+      ASSERT_NE(opLijn, route.lijn.end());
+    }
+    EXPECT_EQ(route.lijn.back().lon, 7);
+    totaal += route.lijn.size() - route.punten.size();
+  }
+  EXPECT_LE(totaal, Routelijn::kBestandPunten + aantal);
+  EXPECT_GT(totaal, Routelijn::kBestandPunten / 2);
+}
+
 TEST_F(Run, OutputNamingTheSourceIsRefused) {
   const std::string bron = Regels(6);
   Bron(bron);

@@ -24,12 +24,14 @@ TEST(InstellingenRegels, TheWindowOpensWithTheSettings) {
     Glo glo;
     glo.StandaardNieuweNaam = "Klaar.gpx";
     glo.AutomatischHernoemen = 1;
+    glo.ViaPunten = 1;
     glo.Taal = "EN";
     glo.AfwijkendeDir = geval.afwijkendeDir;
     glo.LocatieNieuwBestand = geval.locatie;
     const InstellingenKeuze keuze = KeuzeBijOpenen(glo);
     EXPECT_EQ(keuze.standaardNieuweNaam, "Klaar.gpx");
     EXPECT_EQ(keuze.automatischHernoemen, 1);
+    EXPECT_EQ(keuze.viaPunten, 1);
     EXPECT_EQ(keuze.taal, "EN");
     EXPECT_EQ(keuze.afwijkendeDir, geval.afwijkendeDir);
     EXPECT_EQ(keuze.locatieNieuwBestand, geval.getoond) << geval.locatie;
@@ -131,21 +133,30 @@ TEST(InstellingenRegels, OkSavesEveryChoiceTogether) {
   keuze.afwijkendeDir = 1;
   keuze.locatieNieuwBestand = "/uit";
   keuze.automatischHernoemen = 1;
+  keuze.viaPunten = 1;
   keuze.taal = "EN";
   ASSERT_FALSE(BewaarKeuze(keuze, glo));
   EXPECT_EQ(glo.AfwijkendeDir, 1);
   EXPECT_EQ(glo.AutomatischHernoemen, 1);
+  EXPECT_EQ(glo.ViaPunten, 1);
   EXPECT_EQ(glo.Taal, "EN");
 
   // Refused: none of them.
   keuze.standaardNieuweNaam = "geen";
   keuze.afwijkendeDir = 0;
   keuze.automatischHernoemen = 0;
+  keuze.viaPunten = 0;
   keuze.taal = "NL";
   ASSERT_TRUE(BewaarKeuze(keuze, glo));
   EXPECT_EQ(glo.AfwijkendeDir, 1);
   EXPECT_EQ(glo.AutomatischHernoemen, 1);
+  EXPECT_EQ(glo.ViaPunten, 1);
   EXPECT_EQ(glo.Taal, "EN");
+
+  // Taken back: so is the setting.
+  keuze.standaardNieuweNaam = "Nieuw.gpx";
+  ASSERT_FALSE(BewaarKeuze(keuze, glo));
+  EXPECT_EQ(glo.ViaPunten, 0);
 }
 
 }  // namespace

@@ -620,8 +620,8 @@ TEST(Opties, TextsPlacesAndStyles) {
   };
   const std::vector<Label> labels = {
       {"?TEXT", 38, 12, 12, true, kPaars, "Rivamo", "Rivamo"},
-      {"?TEKST1", 78, 12, 12, true, kBlauw, "Bron [Doel] [Tracks=] [OrgRoute=] [ViaPunten=]",
-       "Source [Destination] [Tracks=] [OrgRoute=] [ViaPunten=]"},
+      {"?TEKST1", 78, 12, 12, true, kBlauw, "Bron [Doel] [Tracks=] [OrgRoute=]",
+       "Source [Destination] [Tracks=] [OrgRoute=]"},
       {"?TEKSTBRON1", 11, 33, 0, true, kBlauw, "Bron:", "Source"},
       {"?TEKSTDOEL1", 11, 46, 0, true, kBlauw, "Doel:", "Destination"},
       {"?TEKSTTRACK1", 11, 60, 0, true, kBlauw, "Tracks= (Ja / Nee)", "Tracks= (Yes/No)"},

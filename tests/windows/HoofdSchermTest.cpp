@@ -518,12 +518,16 @@ TEST_F(HoofdSchermTest, TheListSaysWhatBecameOfEachFileAndWhy) {
     const std::string reden(300, 'r');  // whole, however long
     BestandsRapport omgezet;            // a shaping point folded into its route
     omgezet.geschreven = true;
-    omgezet.routes.push_back({"Ardennen", 3, {"Start", "Eind"}, 1, 2});
+    omgezet.routes.push_back({"Ardennen", 3, {"Start", "Eind"}, 1, 2, {}, {}});
     venster->ToonUitkomst({{paden[0], "/r/a R.gpx", Uitkomst::Geconverteerd, "", omgezet},
                            {paden[1], "/r/b R.gpx", Uitkomst::Mislukt, reden, {}},
                            {paden[2], "/r/c R.gpx", Uitkomst::Geannuleerd, "x", {}}},
                           true);
-    EXPECT_EQ(rij(0), (std::vector<std::string>{paden[0], nl ? "Geconverteerd" : "Converted", ""}));
+    // A converted file's reason says what was folded into its routes.
+    EXPECT_EQ(rij(0),
+              (std::vector<std::string>{paden[0], nl ? "Geconverteerd" : "Converted",
+                                        nl ? "1 vormpunt opgenomen in de routelijn"
+                                           : "1 shaping point folded into the route line"}));
     EXPECT_EQ(rij(1), (std::vector<std::string>{
                           paden[1], nl ? "Niet geconverteerd" : "Not converted", reden}));
     EXPECT_EQ(rij(2), (std::vector<std::string>{paden[2], nl ? "Geannuleerd" : "Cancelled", "x"}));
@@ -544,8 +548,8 @@ TEST_F(HoofdSchermTest, TheListSaysWhatBecameOfEachFileAndWhy) {
 TEST_F(HoofdSchermTest, TheReportSaysWhatBecameOfEachRoute) {
   BestandsRapport omgezet;  // a shaping point folded into its route
   omgezet.geschreven = true;
-  omgezet.routes.push_back({"Ardennen", 3, {"Start", ""}, 1, 2});
-  omgezet.routes.push_back({"Kust", 2, {"A", "B"}, 0, 0});
+  omgezet.routes.push_back({"Ardennen", 3, {"Start", ""}, 1, 2, {}, {}});
+  omgezet.routes.push_back({"Kust", 2, {"A", "B"}, 0, 0, {}, {}});
   BestandsRapport zonderRoute;
   zonderRoute.geschreven = true;
   const std::vector<Gedaan> run = {
@@ -562,7 +566,7 @@ TEST_F(HoofdSchermTest, TheReportSaysWhatBecameOfEachRoute) {
       {"NL",
        "/r/a.gpx\n"
        "Geconverteerd -> /r/a R.gpx\n"
-       "Route Ardennen: 3 routepunten -> 2 behouden (Start, (zonder naam)); 1 vormpunten "
+       "Route Ardennen: 3 routepunten -> 2 behouden (Start, (zonder naam)); 1 vormpunt "
        "opgenomen in de routelijn; 2 routevolgpunten\n"
        "Route Kust: niets veranderd (2 routepunten, geen routepunt-extensies)\n"
        "\n"
@@ -576,7 +580,7 @@ TEST_F(HoofdSchermTest, TheReportSaysWhatBecameOfEachRoute) {
       {"EN",
        "/r/a.gpx\n"
        "Converted -> /r/a R.gpx\n"
-       "Route Ardennen: 3 route points -> 2 kept (Start, (no name)); 1 shaping points folded "
+       "Route Ardennen: 3 route points -> 2 kept (Start, (no name)); 1 shaping point folded "
        "into the route line; 2 route-following points\n"
        "Route Kust: nothing changed (2 route points, no route-point extensions)\n"
        "\n"
@@ -659,8 +663,9 @@ TEST_F(HoofdSchermTest, TheReportCountsWhatTheNewFileHolds) {
   std::smatch deel;
   ASSERT_TRUE(std::regex_search(
       verslag, deel,
-      std::regex(R"(Route .*: (\d+) routepunten -> (\d+) behouden \(.*\); (\d+) vormpunten )"
-                 R"(opgenomen in de routelijn; (\d+) routevolgpunten)")))
+      std::regex(
+          R"(Route .*: (\d+) routepunt(?:en)? -> (\d+) behouden \(.*\); (\d+) vormpunt(?:en)? )"
+          R"(opgenomen in de routelijn; (\d+) routevolgpunt)")))
       << verslag;
   EXPECT_EQ(std::stoul(deel[1]), aantal(LeesBestand(map / "route.gpx"), "<rtept "));
   EXPECT_EQ(std::stoul(deel[2]), behouden);

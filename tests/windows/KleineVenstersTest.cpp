@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -158,6 +159,41 @@ TEST_F(InstellingenTest, CancelChangesNothing) {
   EXPECT_EQ(glo.Import, voor.Import);
 }
 
+// The box shows the setting; OK saves it as it is then, Cancel does not. Its mnemonic ticks it.
+TEST_F(InstellingenTest, ViaPointsAtOkAndCancel) {
+  struct Geval {
+    std::uint8_t was;
+    bool metToets;  // Alt and the mnemonic instead of a click
+    const char* knop;
+    std::uint8_t wordt;
+  };
+  const std::vector<Geval> gevallen = {
+      {0, false, "?OK", 1},    {1, false, "?OK", 0},    {0, true, "?OK", 1},
+      {0, false, "?CLOSE", 0}, {1, false, "?CLOSE", 1},
+  };
+  for (const std::string taal : {"NL", "EN"}) {
+    for (const Geval& geval : gevallen) {
+      glo.Taal = taal;
+      glo.ViaPunten = geval.was;
+      auto venster = Open();
+      ASSERT_TRUE(Actief(*venster));
+      auto* vak = Kind<QCheckBox>(venster.get(), "?GLO:VIAPUNTEN");
+      EXPECT_EQ(vak->isChecked(), geval.was == 1);
+      if (geval.metToets) {
+        // As a click, once the press has shown.
+        QTest::keyClick(venster.get(), Qt::Key_V, Qt::AltModifier);
+        EXPECT_TRUE(
+            QTest::qWaitFor([vak, &geval] { return vak->isChecked() != (geval.was == 1); }));
+      } else {
+        QTest::mouseClick(vak, Qt::LeftButton);
+      }
+      EXPECT_EQ(vak->isChecked(), geval.was == 0);
+      Klik(venster.get(), geval.knop);
+      EXPECT_EQ(glo.ViaPunten, geval.wordt) << taal << " " << int{geval.was} << " " << geval.knop;
+    }
+  }
+}
+
 TEST_F(InstellingenTest, ClickIntoTheFolderMovesTheFocusToTheDefaultText) {
   glo.AfwijkendeDir = 1;
   auto venster = Open();
@@ -269,6 +305,7 @@ TEST(frmInstellingen, TabReachesEveryControlAndEachGroupAtItsChoice) {
         andereMap ? "?LOC:AFWIJKENDEDIR:RADIO2" : "?LOC:AFWIJKENDEDIR:RADIO1",
         "?LOC:AUTOMATISCHHERNOEMEN:RADIO2",
         "?LOC:TAAL:RADIO2",
+        "?GLO:VIAPUNTEN",
         "?OK",
         "?CLOSE",
         "?LOC:STANDAARDNIEUWENAAM",
@@ -323,6 +360,8 @@ TEST(Vensters, TextsAndLayoutInBothLanguages) {
         {{"?TEKST5", engels ? "when I click \"no\" on \"overwrite\":"
                             : "als ik op \"nee\" klik bij de vraag  \"overschrijven\":"},
          {"?STRING6", "Standaard taal / default language"},
+         {"?GLO:VIAPUNTEN",
+          engels ? "Keep the planner's &via points" : "&Viapunten van de planner behouden"},
          {"?CLOSE", engels ? "&Cancel" : "&Annuleren"}},
         {{"?STRING1", "Standaard taal / default language"}, {"?OK", "    &OK"}},
         {{"?TEKST", engels ? "Name converted file:" : "Naam geconverteerd bestand:"},
@@ -333,7 +372,7 @@ TEST(Vensters, TextsAndLayoutInBothLanguages) {
     };
     const std::vector<std::vector<Controle>> plaatsen = {
         {{"?START", 175, 124, 75, 25}, {"?CLOSE", 96, 169, 75, 25}, {"?VERSIE", 189, 197, 68, 10}},
-        {{"?LOC:STANDAARDNIEUWENAAM", 178, 13, 105, 10}, {"?OK", 7, 156, 75, 25}},
+        {{"?LOC:STANDAARDNIEUWENAAM", 178, 13, 105, 10}, {"?OK", 7, 170, 75, 25}},
         {{"?OK", 33, 54, 65, 17}},
         {{"?LOC:NAAM", 13, 22, 106, 10}},
         {{"?PROGRESS:THERMOMETER", 14, 25, 141, 12}, {"?PROGRESS:CANCEL", 53, 66, 65, 17}},

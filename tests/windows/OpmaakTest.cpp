@@ -24,6 +24,7 @@
 #include "windows/HoofdScherm.h"
 #include "windows/Icoonknop.h"
 #include "windows/KiesTaal.h"
+#include "windows/Routeverslag.h"
 #include "windows/Statusvenster.h"
 #include "windows/Voortgangsvenster.h"
 #include "windows/frmHelpEN.h"
@@ -142,6 +143,31 @@ void KeurVenster(const QWidget& venster, const std::string& waar) {
   }
 }
 
+// A run of two files, one with a route of many route points, the other failed.
+std::vector<Gedaan> VerslagRun() {
+  RouteRapport route;
+  route.naam = "Rondje Ardennen 2024";
+  for (int i = 0; i < 30; ++i) {
+    const bool behouden = i % 10 == 0 || i == 29;
+    route.punten.push_back({"Punt " + std::to_string(i),
+                            i % 3 == 0 ? PuntSoort::Via : PuntSoort::Vorm,
+                            behouden,
+                            {50.3 + i * 0.01, 5.7 + (i % 7) * 0.03}});
+    route.behouden.push_back(behouden ? route.punten.back().naam : std::string());
+  }
+  route.routepunten = route.punten.size();
+  route.opgenomen = 26;
+  route.volgpunten = 400;
+  Gedaan a{kPad,
+           "/home/gebruiker/routes/omgezet/Rondje Ardennen 2024 Rivamoged.gpx",
+           Uitkomst::Geconverteerd,
+           "",
+           {}};
+  a.rapport.geschreven = true;
+  a.rapport.routes = {route};
+  return {a, Gedaan{"/home/gebruiker/Eifel.gpx", "", Uitkomst::Mislukt, "kapot", {}}};
+}
+
 // Never ends, so its window stays open however often it is drawn.
 struct EindelozePass : Pass {
   Stap Volgende() override { return Stap::Verder; }
@@ -196,6 +222,8 @@ class Opmaak : public ::testing::Test {
            return std::make_unique<frmInstellingen>(glo, platform);
          }},
         {"language", [](const std::string&) { return std::make_unique<KiesTaal>(); }},
+        {"report",
+         [](const std::string& t) { return std::make_unique<Routeverslag>(t, VerslagRun()); }},
         {"name", [](const std::string& t) { return std::make_unique<GeefNaam>(t); }},
         {"options", [](const std::string& t) { return std::make_unique<frmOpties>(t); }},
         {"About", [](const std::string& t) { return std::make_unique<About>(t); }},
@@ -265,6 +293,7 @@ TEST(Berichten, EveryMessageShowsItsCaptionAndTextWhole) {
       {&kGeenBureaublad, {}},
       {&kAlGeselecteerd, {}},
       {&kExtensieOnjuist, {}},
+      {&kAfbeeldingNietOpgeslagen, {"Permission denied", "Permission denied"}},
   };
   std::vector<Bericht> berichten;
   for (const std::string taal : {"NL", "EN"}) {

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Photographs every window of the program in Dutch and in English, to look them over:
 //
-//   QT_QPA_PLATFORM=offscreen [QT_SCALE_FACTOR=2] rivamo_vensterfotos <output folder>
+//   QT_QPA_PLATFORM=offscreen [QT_SCALE_FACTOR=2] rivamo_vensterfotos <output folder> [route]
 //
-// Each window is drawn under a plain title bar as wide as the window, so that a caption that
-// would not fit shows cut. The windows run in a temporary folder: a settings file they write
-// stays there.
+// With a GPX file of routes, it is converted (into the temporary folder; the file stays as it
+// is) and the report window shows the picture of its first route before and after the conversion
+// ("routebeeld-voor", "routebeeld-na"). Each window is drawn under a plain title bar as wide as the
+// window, so that a caption that would not fit shows cut. The windows run in a temporary folder: a
+// settings file they write stays there.
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -20,8 +24,10 @@
 #include "engine/Glo.h"
 #include "engine/stages/Fase.h"
 #include "engine/stores/Stores.h"
+#include "platform/ConsolePlatform.h"
 #include "platform/Teksten.h"
 #include "shell/Ini.h"
+#include "shell/Lijstconversie.h"
 #include "windows/About.h"
 #include "windows/Berichtvenster.h"
 #include "windows/DesktopPlatform.h"
@@ -30,6 +36,7 @@
 #include "windows/KiesTaal.h"
 #include "windows/Routeverslag.h"
 #include "windows/Statusvenster.h"
+#include "windows/Vensteropbouw.h"
 #include "windows/Voortgangsvenster.h"
 #include "windows/frmHelpEN.h"
 #include "windows/frmHelpNL.h"
@@ -95,6 +102,48 @@ class Fotograaf {
   QDir uit_;
 };
 
+// A route through the Ardennes as the engine reports it: its route points with what the planner
+// marked them and whether they stay, and its line.
+RouteRapport HogeVenen() {
+  struct Punt {
+    const char* naam;
+    PuntSoort soort;
+    bool behouden;
+    double lat, lon;
+  };
+  const Punt punten[] = {
+      {"Eupen", PuntSoort::Via, true, 50.630, 6.036},
+      {"Vorm 1", PuntSoort::Vorm, false, 50.560, 6.080},
+      {"Botrange", PuntSoort::Via, false, 50.501, 6.093},
+      {"Vorm 2", PuntSoort::Vorm, false, 50.460, 6.060},
+      {"Malmedy", PuntSoort::Via, true, 50.426, 6.028},
+      {"Vorm 3", PuntSoort::Vorm, false, 50.410, 5.980},
+      {"Stavelot", PuntSoort::Via, true, 50.394, 5.931},
+      {"Vorm 4", PuntSoort::Vorm, false, 50.440, 5.880},
+      {"Spa", PuntSoort::Via, true, 50.492, 5.864},
+  };
+  RouteRapport route;
+  route.naam = "Hoge Venen";
+  for (const Punt& p : punten) {
+    route.punten.push_back({p.naam, p.soort, p.behouden, {p.lat, p.lon}});
+    if (p.behouden) {
+      route.behouden.push_back(p.naam);
+    }
+  }
+  // Bends between the points, as the route-following points give them.
+  for (std::size_t i = 0; i + 1 < route.punten.size(); ++i) {
+    const Plek a = route.punten[i].plek;
+    const Plek b = route.punten[i + 1].plek;
+    route.lijn.push_back(a);
+    route.lijn.push_back({(a.lat + b.lat) / 2 + 0.006, (a.lon + b.lon) / 2 - 0.008});
+  }
+  route.lijn.push_back(route.punten.back().plek);
+  route.routepunten = route.punten.size();
+  route.opgenomen = route.punten.size() - route.behouden.size();
+  route.volgpunten = route.lijn.size() - route.behouden.size();
+  return route;
+}
+
 void FotografeerAlles(Fotograaf& f, const std::string& taal, const QString& werkmap) {
   Glo glo;
   glo.Taal = taal;
@@ -118,8 +167,14 @@ void FotografeerAlles(Fotograaf& f, const std::string& taal, const QString& werk
   // What the engine reports of a converted file: one route folded, one without extensions.
   BestandsRapport rapport;
   rapport.geschreven = true;
-  rapport.routes.push_back({"Hoge Venen", 9, {"Eupen", "Malmedy", "Stavelot", "Spa"}, 5, 37});
-  rapport.routes.push_back({"Terug", 2, {"Spa", "Eupen"}, 0, 0});
+  rapport.routes.push_back(HogeVenen());
+  RouteRapport terug;
+  terug.naam = "Terug";
+  terug.routepunten = 2;
+  terug.behouden = {"Spa", "Eupen"};
+  terug.punten = {{"Spa", PuntSoort::Via, true, {50.492, 5.864}},
+                  {"Eupen", PuntSoort::Via, true, {50.630, 6.036}}};
+  rapport.routes.push_back(terug);
   const auto gedaan = [&reden, &rapport](const char* naam, Uitkomst uitkomst) {
     const bool gelukt = uitkomst == Uitkomst::Geconverteerd;
     return Gedaan{kMap + std::string("/") + naam + ".gpx",
@@ -199,16 +254,49 @@ void FotografeerAlles(Fotograaf& f, const std::string& taal, const QString& werk
   }
 }
 
+// The report of a real conversion of `bron`, its first route's picture before and after.
+void FotografeerConversie(Fotograaf& f, const std::string& taal, const QString& werkmap,
+                          const std::string& bron) {
+  Glo glo;
+  glo.Taal = taal;
+  glo.Import = bron;
+  glo.LaatsteMap = StdPad(werkmap);
+  glo.Export = StdPad(QDir(werkmap).filePath("omgezet.gpx"));
+  Stores stores;
+  stores.WerkBestand = QDir(werkmap).filePath("Rivamo.tmp").toStdString();
+  ConsolePlatform platform;
+  Gedaan gedaan = ConverteerEen(glo, stores, platform);
+  if (gedaan.uitkomst != Uitkomst::Geconverteerd) {
+    std::fprintf(stderr, "%s not converted: %s\n", bron.c_str(), gedaan.reden.c_str());
+    f.goed = false;
+    return;
+  }
+  // Shown in the user's folder, as the other pictures, not in the temporary one.
+  const QFileInfo naam(QTekst(bron));
+  gedaan.bron = kMap + ("/" + StdTekst(naam.fileName()));
+  gedaan.nieuw = kMap + ("/" + StdTekst(naam.completeBaseName()) + " Rivamoged.gpx");
+  Routeverslag verslag(taal, {gedaan});
+  // Larger than its own size, as a user makes it to look at a route.
+  verslag.resize(verslag.size() * 3 / 2);
+  verslag.findChild<QRadioButton*>("?VOOR")->setChecked(true);
+  f.Foto(verslag, taal, "routebeeld-voor");
+  verslag.findChild<QRadioButton*>("?NA")->setChecked(true);
+  f.Foto(verslag, taal, "routebeeld-na");
+}
+
 }  // namespace
 }  // namespace rivamo
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList woorden = QCoreApplication::arguments();
-  if (woorden.size() != 2) {
-    std::fprintf(stderr, "use: rivamo_vensterfotos <output folder>\n");
+  if (woorden.size() != 2 && woorden.size() != 3) {
+    std::fprintf(stderr, "use: rivamo_vensterfotos <output folder> [route file]\n");
     return 2;
   }
+  // Named before the current folder changes.
+  const std::string bron =
+      woorden.size() == 3 ? rivamo::StdPad(QFileInfo(woorden[2]).absoluteFilePath()) : "";
   const QDir uit(QDir(woorden[1]).absolutePath());
   QTemporaryDir werkmap;
   if (!uit.mkpath(".") || !werkmap.isValid() || !QDir::setCurrent(werkmap.path())) {
@@ -218,6 +306,9 @@ int main(int argc, char** argv) {
   rivamo::Fotograaf fotograaf(uit);
   for (const std::string taal : {"NL", "EN"}) {
     rivamo::FotografeerAlles(fotograaf, taal, werkmap.path());
+    if (!bron.empty()) {
+      rivamo::FotografeerConversie(fotograaf, taal, werkmap.path(), bron);
+    }
   }
   return fotograaf.goed ? 0 : 1;
 }
