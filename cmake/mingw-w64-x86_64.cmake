@@ -50,5 +50,6 @@ if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${RIVAMO_WINE})
   endif()
 endif()
-# Listed when ctest runs, so that building needs no Wine.
+# Listed when ctest runs, so that building needs no Wine. A Wine prefix that was just made may
+# take longer than the default 5 s to start a program: the tests give their listing a minute.
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)

@@ -26,7 +26,8 @@ converteer() (
 
 opties_van() {  # "route-crlf~notracks-keeporig" -> "Tracks=nee OrgRoute=ja"
   case $1 in *~*notracks*) printf 'Tracks=nee ' ;; esac
-  case $1 in *~*keeporig*) printf 'OrgRoute=ja' ;; esac
+  case $1 in *~*keeporig*) printf 'OrgRoute=ja ' ;; esac
+  case $1 in *~*viapoints*) printf 'ViaPunten=ja' ;; esac
 }
 
 aantal=0
@@ -68,7 +69,7 @@ if [ $# -eq 1 ]; then
 else
   linux=$(realpath "$2")
   for bron in "$3"/*.gpx; do
-    for opties in default notracks keeporig notracks-keeporig; do
+    for opties in default notracks keeporig notracks-keeporig viapoints; do
       geval "$(basename "$bron" .gpx)~$opties" "$bron"
     done
   done
