@@ -38,6 +38,7 @@ struct RouteRapport {
   // The route's line for a picture: its route points and route-following points in order,
   // thinned to a bounded number (Routelijn); every route point is on it.
   std::vector<Plek> lijn;
+  std::size_t extensies = 0;  // route-point extensions of the source
   bool Veranderd() const { return opgenomen > 0; }
   // Route points marked as via points that were folded into the route line.
   std::size_t ViaOpgenomen() const {
@@ -67,7 +68,7 @@ struct BestandsRapport {
   // No route had a route-point extension at all.
   bool ZonderExtensies() const {
     for (const RouteRapport& route : routes) {
-      if (route.volgpunten > 0) {
+      if (route.extensies > 0) {
         return false;
       }
     }

@@ -89,7 +89,7 @@ std::vector<std::string> RouteRegels(const std::string& taal, const Gedaan& geda
   }
   std::vector<std::string> regels;
   for (const RouteRapport& route : gedaan.rapport.routes) {
-    if (route.volgpunten == 0) {
+    if (route.extensies == 0) {
       regels.push_back(Ingevuld(
           VensterTekst(taal, teksten::kRouteZonderExtensies),
           {RouteNaam(taal, route), Aantal(taal, route.routepunten, teksten::kRoutepunten)}));

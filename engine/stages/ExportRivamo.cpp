@@ -130,6 +130,8 @@ class RouteTeller {
         bronNaamWacht_ = false;
       } else if (Bevat(bron, "<extensions")) {
         bronNaamWacht_ = false;
+      } else if (Bevat(bron, "</gpxx:RoutePointExtension>")) {
+        ++Route().extensies;
       }
       const PuntSoort soort = SoortOp(bron);
       if (soort != PuntSoort::Geen) {

@@ -33,6 +33,7 @@ RouteRapport Route(std::size_t via, std::size_t vorm) {
   route.behouden = {"Start", "Finish"};
   route.opgenomen = via + vorm;
   route.volgpunten = 1 + via + vorm;
+  route.extensies = route.routepunten;
   return route;
 }
 
@@ -89,6 +90,22 @@ TEST(Verslag, FoldedViaPointsAreNamedAndHowToKeepThem) {
     const Gedaan gedaan = Omgezet({Route(g.via, g.vorm)}, g.viaPunten);
     EXPECT_EQ(RouteRegels(g.taal, gedaan), g.regels);
   }
+}
+
+// A route whose points all stay and that has no route-following points still had its extensions:
+// only a route without any is "nothing changed".
+TEST(Verslag, EveryPointKeptIsNoRouteWithoutExtensions) {
+  Gedaan gedaan = Omgezet({Route(0, 0)}, true);
+  gedaan.rapport.routes[0].volgpunten = 0;
+  EXPECT_EQ(RouteRegels("EN", gedaan),
+            std::vector<std::string>{"Route Trip: 2 route points -> 2 kept (Start, Finish); 0 "
+                                     "shaping points folded into the route line; 0 "
+                                     "route-following points"});
+  EXPECT_EQ(ResultaatTekst("EN", gedaan), "Nothing changed: every route point stays");
+  gedaan.rapport.routes[0].extensies = 0;
+  EXPECT_EQ(RouteRegels("EN", gedaan),
+            std::vector<std::string>{
+                "Route Trip: nothing changed (2 route points, no route-point extensions)"});
 }
 
 // A list's table gives a converted file what was folded in all its routes, and a failed one its

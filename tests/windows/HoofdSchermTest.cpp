@@ -518,7 +518,7 @@ TEST_F(HoofdSchermTest, TheListSaysWhatBecameOfEachFileAndWhy) {
     const std::string reden(300, 'r');  // whole, however long
     BestandsRapport omgezet;            // a shaping point folded into its route
     omgezet.geschreven = true;
-    omgezet.routes.push_back({"Ardennen", 3, {"Start", "Eind"}, 1, 2, {}, {}});
+    omgezet.routes.push_back({"Ardennen", 3, {"Start", "Eind"}, 1, 2, {}, {}, 3});
     venster->ToonUitkomst({{paden[0], "/r/a R.gpx", Uitkomst::Geconverteerd, "", omgezet},
                            {paden[1], "/r/b R.gpx", Uitkomst::Mislukt, reden, {}},
                            {paden[2], "/r/c R.gpx", Uitkomst::Geannuleerd, "x", {}}},
@@ -548,8 +548,8 @@ TEST_F(HoofdSchermTest, TheListSaysWhatBecameOfEachFileAndWhy) {
 TEST_F(HoofdSchermTest, TheReportSaysWhatBecameOfEachRoute) {
   BestandsRapport omgezet;  // a shaping point folded into its route
   omgezet.geschreven = true;
-  omgezet.routes.push_back({"Ardennen", 3, {"Start", ""}, 1, 2, {}, {}});
-  omgezet.routes.push_back({"Kust", 2, {"A", "B"}, 0, 0, {}, {}});
+  omgezet.routes.push_back({"Ardennen", 3, {"Start", ""}, 1, 2, {}, {}, 3});
+  omgezet.routes.push_back({"Kust", 2, {"A", "B"}, 0, 0, {}, {}, 0});
   BestandsRapport zonderRoute;
   zonderRoute.geschreven = true;
   const std::vector<Gedaan> run = {

@@ -158,6 +158,7 @@ std::vector<Gedaan> VerslagRun() {
   route.routepunten = route.punten.size();
   route.opgenomen = 26;
   route.volgpunten = 400;
+  route.extensies = route.routepunten;
   Gedaan a{kPad,
            "/home/gebruiker/routes/omgezet/Rondje Ardennen 2024 Rivamoged.gpx",
            Uitkomst::Geconverteerd,

@@ -35,6 +35,7 @@ RouteRapport Eerste() {
   route.behouden = {"Start", "Eind"};
   route.opgenomen = 2;
   route.volgpunten = 2;
+  route.extensies = 4;
   for (const RoutePunt& punt : route.punten) {
     route.lijn.push_back(punt.plek);
   }

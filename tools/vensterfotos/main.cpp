@@ -141,6 +141,7 @@ RouteRapport HogeVenen() {
   route.routepunten = route.punten.size();
   route.opgenomen = route.punten.size() - route.behouden.size();
   route.volgpunten = route.lijn.size() - route.behouden.size();
+  route.extensies = route.routepunten;
   return route;
 }
 
