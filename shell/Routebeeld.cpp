@@ -5,18 +5,13 @@
 #include <cstdio>
 
 #include "engine/Tekst.h"
+#include "engine/stores/VeiligBestand.h"
 #include "platform/Teksten.h"
 #include "shell/Naamgeving_eigen.h"
 
 namespace rivamo {
 
 namespace {
-
-// Where the file's own name begins in `pad`.
-std::size_t NaamBegin(const std::string& pad) {
-  const std::size_t scheiding = LaatsteScheiding(pad);
-  return scheiding == std::string::npos ? 0 : scheiding + 1;
-}
 
 constexpr double kPi = 3.14159265358979323846;
 // A degree of latitude on a sphere of the earth's mean radius (6371 km).
@@ -204,32 +199,30 @@ std::optional<std::size_t> StipBij(const Routebeeld& beeld, Beeldpunt plek, doub
 }
 
 std::string StipTekst(const std::string& taal, const BeeldStip& stip) {
-  const std::string naam =
-      stip.naam.empty() ? VensterTekst(taal, teksten::kRouteZonderNaam) : stip.naam;
-  return Ingevuld(VensterTekst(taal, stip.via ? teksten::kStipVia : teksten::kStipVorm), {naam});
+  return Ingevuld(VensterTekst(taal, stip.via ? teksten::kStipVia : teksten::kStipVorm),
+                  {NaamOfZonder(taal, stip.naam)});
 }
 
 std::vector<BeeldRoute> RoutesMetPlek(const std::string& taal, const std::vector<Gedaan>& run) {
   std::vector<BeeldRoute> routes;
   for (const Gedaan& gedaan : run) {
-    const std::string bestand = gedaan.bron.substr(NaamBegin(gedaan.bron));
+    const std::string bestand = NaamVan(gedaan.bron);
     for (const RouteRapport& route : gedaan.rapport.routes) {
       if (!HeeftPlek(route)) {
         continue;
       }
-      const std::string naam =
-          route.naam.empty() ? VensterTekst(taal, teksten::kRouteZonderNaam) : route.naam;
-      routes.push_back({bestand + " \xE2\x80\x94 " + naam, gedaan.bron, &route});
+      routes.push_back(
+          {bestand + " \xE2\x80\x94 " + NaamOfZonder(taal, route.naam), gedaan.bron, &route});
     }
   }
   return routes;
 }
 
 std::string AfbeeldingNaam(const std::string& bron, const std::string& routeNaam) {
-  const std::size_t begin = NaamBegin(bron);
+  const std::string bestand = NaamVan(bron);
   std::string naam = routeNaam;
   if (ZonderBlanks(naam).empty()) {
-    naam = bron.substr(begin);
+    naam = bestand;
     if (const std::size_t punt = naam.rfind('.'); punt != std::string::npos && punt > 0) {
       naam.erase(punt);
     }
@@ -240,7 +233,7 @@ std::string AfbeeldingNaam(const std::string& bron, const std::string& routeNaam
       teken = '_';
     }
   }
-  return bron.substr(0, begin) + naam + ".png";
+  return bron.substr(0, bron.size() - bestand.size()) + naam + ".png";
 }
 
 std::string MetPng(const std::string& pad) {

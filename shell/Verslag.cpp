@@ -22,11 +22,6 @@ std::string VolledigPad(const std::string& pad) {
   return fout ? pad : volledig.lexically_normal().u8string();
 }
 
-// A route's name as the lines show it.
-std::string RouteNaam(const std::string& taal, const RouteRapport& route) {
-  return route.naam.empty() ? VensterTekst(taal, teksten::kRouteZonderNaam) : route.naam;
-}
-
 // What was folded into the route lines of `routes`: the via points the planner marked, by name, and
 // the other points, counted as shaping points.
 std::string Opgenomen(const std::string& taal, const std::vector<const RouteRapport*>& routes) {
@@ -38,8 +33,7 @@ std::string Opgenomen(const std::string& taal, const std::vector<const RouteRapp
     for (const RoutePunt& punt : route->punten) {
       if (!punt.behouden && punt.soort == PuntSoort::Via) {
         ++via;
-        namen += (namen.empty() ? "" : ", ") +
-                 (punt.naam.empty() ? VensterTekst(taal, teksten::kRouteZonderNaam) : punt.naam);
+        namen += (namen.empty() ? "" : ", ") + NaamOfZonder(taal, punt.naam);
       }
     }
   }
@@ -57,6 +51,10 @@ std::string Opgenomen(const std::string& taal, const std::vector<const RouteRapp
 }
 
 }  // namespace
+
+std::string NaamOfZonder(const std::string& taal, const std::string& naam) {
+  return naam.empty() ? VensterTekst(taal, teksten::kRouteZonderNaam) : naam;
+}
 
 std::string ResultaatTekst(const std::string& taal, const Gedaan& gedaan) {
   switch (gedaan.uitkomst) {
@@ -90,21 +88,20 @@ std::vector<std::string> RouteRegels(const std::string& taal, const Gedaan& geda
   std::vector<std::string> regels;
   for (const RouteRapport& route : gedaan.rapport.routes) {
     if (route.extensies == 0) {
-      regels.push_back(Ingevuld(
-          VensterTekst(taal, teksten::kRouteZonderExtensies),
-          {RouteNaam(taal, route), Aantal(taal, route.routepunten, teksten::kRoutepunten)}));
+      regels.push_back(Ingevuld(VensterTekst(taal, teksten::kRouteZonderExtensies),
+                                {NaamOfZonder(taal, route.naam),
+                                 Aantal(taal, route.routepunten, teksten::kRoutepunten)}));
       continue;
     }
     std::string namen;
     for (const std::string& naam : route.behouden) {
-      namen += (namen.empty() ? "" : ", ") +
-               (naam.empty() ? VensterTekst(taal, teksten::kRouteZonderNaam) : naam);
+      namen += (namen.empty() ? "" : ", ") + NaamOfZonder(taal, naam);
     }
-    regels.push_back(
-        Ingevuld(VensterTekst(taal, teksten::kRouteRegel),
-                 {RouteNaam(taal, route), Aantal(taal, route.routepunten, teksten::kRoutepunten),
-                  std::to_string(route.behouden.size()), namen, Opgenomen(taal, {&route}),
-                  Aantal(taal, route.volgpunten, teksten::kRoutevolgpunten)}));
+    regels.push_back(Ingevuld(
+        VensterTekst(taal, teksten::kRouteRegel),
+        {NaamOfZonder(taal, route.naam), Aantal(taal, route.routepunten, teksten::kRoutepunten),
+         std::to_string(route.behouden.size()), namen, Opgenomen(taal, {&route}),
+         Aantal(taal, route.volgpunten, teksten::kRoutevolgpunten)}));
   }
   const std::size_t via = gedaan.rapport.ViaOpgenomen();
   if (via > 0 && !gedaan.rapport.viaPunten) {

@@ -39,6 +39,9 @@ std::string ResultaatTekst(const std::string& taal, const Gedaan& gedaan);
 // folded. Empty for a file that was not converted.
 std::vector<std::string> RouteRegels(const std::string& taal, const Gedaan& gedaan);
 
+// A route's or a point's name as the report shows it: one without a name says so.
+std::string NaamOfZonder(const std::string& taal, const std::string& naam);
+
 // Why a file was not converted, or, for a converted one, what was folded into its route lines.
 std::string RedenTekst(const std::string& taal, const Gedaan& gedaan);
 
