@@ -161,6 +161,20 @@ inline constexpr Melding kDoelMeerdereNamen{
      "inhoud blijven staan. Er is niets verwijderd of geschreven.",
      "The destination has more than one name (hard links):|%1|Its other names would keep the old "
      "content. Nothing was removed or written."}};
+// The work file of the current folder cannot be had; %1 is the lock file beside it.
+inline constexpr Melding kGrendelVreemd{
+    {"FOUT", "ERROR"},
+    {"Op de plaats van het slot van het werkbestand staat een koppeling of een bestand van een "
+     "andere gebruiker:|%1|Zolang het daar staat, kan Rivamo in deze map niet converteren. Er is "
+     "niets verwijderd of geschreven.",
+     "A link or another user's file stands in the place of the work file's lock:|%1|While it is "
+     "there, Rivamo cannot convert in this folder. Nothing was removed or written."}};
+inline constexpr Melding kWachtenOpgegeven{
+    {"FOUT", "ERROR"},
+    {"Een andere conversie in deze map was na %2 minuten nog niet klaar; deze is niet "
+     "begonnen:|%1|Er is niets verwijderd of geschreven.",
+     "Another conversion in this folder had not finished after %2 minutes; this one did not "
+     "start:|%1|Nothing was removed or written."}};
 inline constexpr Melding kDoelGeenBestand{
     {"FOUT", "ERROR"},
     {"Het doel is geen gewoon bestand:|%1|Er is niets verwijderd of geschreven.",
@@ -174,9 +188,10 @@ inline constexpr Tweetalig kNulProcent{"0%", "0%"};
 inline constexpr Tweetalig kNulProcentGelezen{"0% Verwerkt", "0%"};
 inline constexpr Tweetalig kBestandVan{"bestand %1 van %2", "file %1 of %2"};
 inline constexpr Tweetalig kStap1{"Bepalen GPX indeling", "determine gpx format"};
-// While another run of the user holds the work file's folder.
-inline constexpr Tweetalig kWachtOpMap{"Wacht tot een andere conversie klaar is in %1",
-                                       "Waiting for another conversion to finish in %1"};
+// While another run holds the work file of the folder %1; %2 is how long it waits at most.
+inline constexpr Tweetalig kWachtOpMap{
+    "Wacht tot een andere conversie klaar is in %1 (ten hoogste %2 minuten)",
+    "Waiting for another conversion to finish in %1 (at most %2 minutes)"};
 inline constexpr Tweetalig kHerindelen{"Herindelen gpx", "Laying out gpx"};
 inline constexpr Tweetalig kInlezen{"Inlezen gpx", "Reading gpx"};
 inline constexpr Tweetalig kBepalenWayPoint{"Filteren Waypoints", "Filtering Waypoints"};

@@ -67,7 +67,9 @@ int Opstarten(Glo& glo, Stores& stores, Platform& platform, const std::vector<st
   {
     // Waits for a run of another process in this folder, whose work file this also is.
     const WerkSlot slot(stores, WachtOpMap(glo, platform, MapVan(stores.WerkBestand)));
-    Gegevens::Verwijder(stores.WerkBestand);
+    if (slot.Vrij()) {
+      Gegevens::Verwijder(stores.WerkBestand);
+    }
   }
   return code;
 }

@@ -156,8 +156,10 @@ bool Geweigerd(Run& run) {
   if (ZelfdeBestand(glo.Import, glo.Export)) {
     return run.Weiger(teksten::kBronIsDoel, glo.Export);
   }
+  const std::string slot = WerkSlot::GrendelVan(run.stores.WerkBestand);
   for (const std::string* pad : {&glo.Import, &glo.Export}) {
-    if (Gegevens::IsWerkBestand(*pad, run.stores.WerkBestand)) {
+    if (Gegevens::IsWerkBestand(*pad, run.stores.WerkBestand) ||
+        Gegevens::IsWerkBestand(*pad, slot)) {
       return run.Weiger(teksten::kIsWerkBestand, *pad);
     }
   }
@@ -188,6 +190,23 @@ bool Geweigerd(Run& run) {
     return run.Weiger(teksten::kDoelMeerdereNamen, glo.Export);
   }
   return false;
+}
+
+// The work file cannot be had: a stranger's file holds its lock's place, or another run held it
+// longer than a run waits.
+void WeigerWerk(Run& run, MapGrendel::Stand reden) {
+  const std::string slot = WerkSlot::GrendelVan(run.stores.WerkBestand);
+  if (reden == MapGrendel::Stand::Vreemd) {
+    run.Weiger(teksten::kGrendelVreemd, slot);
+    return;
+  }
+  // The minutes filled in, the file left for the message.
+  const std::string minuten = std::to_string(MapGrendel::kLimiet.count());
+  const std::string nl = Ingevuld(teksten::kWachtenOpgegeven.tekst.nl, {"%1", minuten});
+  const std::string en = Ingevuld(teksten::kWachtenOpgegeven.tekst.en, {"%1", minuten});
+  Melding melding = teksten::kWachtenOpgegeven;
+  melding.tekst = {nl, en};
+  run.Weiger(melding, MapVan(run.stores.WerkBestand));
 }
 
 // The run ends after a stage that could not write (its message was shown) or was cancelled.
@@ -482,6 +501,10 @@ Uitkomst Converteren(Glo& glo, Stores& stores, Platform& platform, Vorm vorm,
   stores.opruimen.Taal(glo.Taal);
   // Another run in the same folder finishes first: the work file is one per folder.
   const WerkSlot slot(stores, WachtOpMap(glo, platform, MapVan(stores.WerkBestand)));
+  if (!slot.Vrij()) {
+    WeigerWerk(run, slot.Reden());
+    return Uitkomst::Geweigerd;
+  }
   // The source laid out anew goes with the run. A command-line run is the program's only one: its
   // work file goes too while the folder is still held, so no interruption can come between the
   // run and its removal.

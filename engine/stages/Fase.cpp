@@ -53,7 +53,8 @@ std::string Stap1Tekst(const Glo& glo) {
 
 MapGrendel::Wachten WachtOpMap(const Glo& glo, Platform& platform, const std::string& map) {
   return [&glo, &platform, map](const std::function<void()>& wacht) {
-    const IngevuldeTekst tekst = Ingevuld(teksten::kWachtOpMap, {map});
+    const IngevuldeTekst tekst =
+        Ingevuld(teksten::kWachtOpMap, {map, std::to_string(MapGrendel::kLimiet.count())});
     platform.ToonStatus(In(glo.Taal, Tweetalig{tekst.nl, tekst.en}).value_or(""), wacht);
   };
 }

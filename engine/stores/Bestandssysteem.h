@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -83,9 +84,9 @@ int OpenLezen(const std::string& pad);
 int Sluit(int fd);
 
 // A descriptor for a second reader of the file open as `fd` (a thread that reads at positions
-// while the writer writes at the file's position): on Linux `fd` itself, on Windows one of its
-// own, as a read at a position there moves the file's position. -1 and errno when none can be
-// had. Given back with LaatLezerGaan.
+// while the writer writes at the file's position), one of its own: on Windows a read at a
+// position moves the file's position, and some FUSE volumes read back stale data through the
+// handle that wrote. -1 and errno when none can be had. Given back with LaatLezerGaan.
 int TweedeLezer(int fd);
 void LaatLezerGaan(int lezer, int fd);
 
@@ -149,8 +150,9 @@ int Verwijder(const std::string& pad);
 // alone. True when nothing of that name is left.
 bool VerwijderEigen(const std::string& pad);
 
-// Calls `doe` with the name of each entry of the folder `map`; nothing when it cannot be read.
-void VoorElkeNaam(const std::string& map, const std::function<void(const std::string&)>& doe);
+// Calls `doe` with the name of each entry of the folder `map`; false (and no call) when it cannot
+// be read.
+bool VoorElkeNaam(const std::string& map, const std::function<void(const std::string&)>& doe);
 
 // --- files of runs that may have been killed
 
@@ -171,25 +173,39 @@ void VerwijderAchtergelaten(const std::string& pad);
 // A number of this process, for telling runs apart.
 std::uint64_t ProcesNummer();
 
-// Holds a folder for this user until it goes: a second holder (another run of this user, or on
-// Windows another thread) waits until the first lets go, and a killed process lets go with its
-// end. Only this user's runs can take it, so no one else can stall them: on Linux a lock file
-// named after the folder's device and number in a folder only the user may enter (his
-// XDG_RUNTIME_DIR, else /tmp/rivamo-<uid>; the folder itself when neither will do); on Windows a
-// named mutex of the user's session, named after the folder's volume serial number and file
-// number, so every way of writing the folder (drive letters, letter case) holds the same lock. When
-// the folder cannot be opened nothing is held. A holder that has to wait does it through `wachten`,
-// which can say so meanwhile.
+// Holds the work file of a folder until it goes, for every run of every user that reaches the
+// folder, by whatever name: a second holder waits until the first lets go, and a killed process
+// lets go with its end. On Linux the lock is the file `pad` beside the work file, made anew by the
+// holder (the volume decides that only one can make it, whatever name each run reaches it by),
+// locked and naming its process, and removed when it lets go; one left by a killed run is taken
+// over. Only a file of the user's own is taken: another user's file or a link there is refused,
+// so no one else can stall the run. On Windows it is a named mutex of the user's session, named
+// after the volume serial number and file number of the folder `pad` lies in, so every way of
+// writing the folder (drive letters, letter case) holds the same lock. A holder that has to wait
+// does it through `wachten`, which can say so meanwhile, and gives up after `limiet`.
 class MapGrendel {
  public:
   using Wachten = std::function<void(const std::function<void()>& wacht)>;
-  explicit MapGrendel(const std::string& map, const Wachten& wachten = nullptr);
+  static constexpr std::chrono::minutes kLimiet{15};
+  MapGrendel(const std::string& pad, const Wachten& wachten,
+             std::chrono::milliseconds limiet = kLimiet);
   ~MapGrendel();
   MapGrendel(const MapGrendel&) = delete;
   MapGrendel& operator=(const MapGrendel&) = delete;
 
+  // Gehouden: held. Niets: nothing could be held here (no lock can be made in the folder: nor can
+  // the work file, which says why). Vreemd: a link or another user's file stands at `pad`.
+  // Opgegeven: another run still held it after `limiet`.
+  enum class Stand { Gehouden, Niets, Vreemd, Bezet, Opgegeven };
+  Stand Toestand() const { return stand_; }
+  // The lock file this holder made or took over and removes when it lets go; empty when none
+  // (always on Windows).
+  const std::string& Bestand() const { return bestand_; }
+
  private:
-  std::intptr_t houder_ = -1;  // the folder's descriptor, or the mutex's handle
+  std::string bestand_;
+  std::intptr_t houder_ = -1;  // the lock file's descriptor, or the mutex's handle
+  Stand stand_ = Stand::Niets;
 };
 
 }  // namespace rivamo

@@ -12,6 +12,10 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <thread>
 #include <vector>
 
 #include "engine/stores/Bestandssysteem.h"
@@ -304,15 +308,16 @@ bool VerwijderEigen(const std::string& pad) {
   return IsEigen(st) && (::unlink(pad.c_str()) == 0 || errno == ENOENT);
 }
 
-void VoorElkeNaam(const std::string& map, const std::function<void(const std::string&)>& doe) {
+bool VoorElkeNaam(const std::string& map, const std::function<void(const std::string&)>& doe) {
   DIR* d = ::opendir(map.c_str());
   if (d == nullptr) {
-    return;
+    return false;
   }
   while (const dirent* e = ::readdir(d)) {
     doe(e->d_name);
   }
   ::closedir(d);
+  return true;
 }
 
 namespace {
@@ -388,51 +393,165 @@ std::uint64_t ProcesNummer() {
 
 namespace {
 
-// A folder only this user may enter, for his lock files; empty when there is none.
-std::string EigenMap() {
-  const auto eigen = [](const std::string& map) {
-    struct stat st {};
-    return ::lstat(map.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-           (st.st_mode & 077) == 0;
-  };
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime != nullptr && runtime[0] == '/' && eigen(runtime)) {
-    return runtime;
-  }
-  const std::string tmp = "/tmp/rivamo-" + std::to_string(::geteuid());
-  ::mkdir(tmp.c_str(), 0700);
-  return eigen(tmp) ? tmp : std::string();
-}
-
-// The lock of `map` for this user: a file named after the folder's device and number in his own
-// folder, or the folder itself.
-int OpenGrendel(const std::string& map) {
-  struct stat st {};
-  const std::string eigen = EigenMap();
-  if (!eigen.empty() && ::stat(map.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-    const std::string naam =
-        eigen + "/map-" + std::to_string(st.st_dev) + "-" + std::to_string(st.st_ino) + ".lock";
-    const int fd = ::open(naam.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-      return fd;
+// When the process `pid` started, in clock ticks since the boot; "-" when it cannot be told.
+std::string StartVan(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string regel;
+  std::getline(stat, regel);
+  // The fields after the program's name, which may hold blanks and brackets itself.
+  const std::size_t na = regel.rfind(')');
+  std::istringstream velden(na == std::string::npos ? std::string() : regel.substr(na + 1));
+  std::string veld;
+  for (int nr = 3; nr <= 22 && velden >> veld; ++nr) {
+    if (nr == 22) {
+      return veld;
     }
   }
-  return ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return "-";
+}
+
+// Which boot of the machine this is; "-" when it cannot be told.
+const std::string& Opstart() {
+  static const std::string opstart = [] {
+    std::ifstream bestand("/proc/sys/kernel/random/boot_id");
+    std::string id;
+    return std::getline(bestand, id) && !id.empty() ? id : std::string("-");
+  }();
+  return opstart;
+}
+
+// Who holds a lock file: the process, when it started and since which boot, so a run that
+// reaches the file through another name of its folder (a second mount, another letter case on a
+// FUSE volume), where the lock itself does not carry, can still tell a live holder.
+std::string Houder() {
+  return std::to_string(::getpid()) + " " + StartVan(::getpid()) + " " + Opstart() + "\n";
+}
+
+// Whether the holder the lock file's content names still runs; false when it cannot be told.
+bool HouderLeeft(const std::string& inhoud) {
+  unsigned long pid = 0;
+  char start[32] = {};
+  char opstart[64] = {};
+  if (std::sscanf(inhoud.c_str(), "%lu %31s %63s", &pid, start, opstart) != 3 || pid == 0 ||
+      pid == static_cast<unsigned long>(::getpid()) || Opstart() == "-" || Opstart() != opstart ||
+      std::strcmp(start, "-") == 0) {
+    return false;
+  }
+  return StartVan(static_cast<pid_t>(pid)) == start;
+}
+
+// The lock file's content, at most a line.
+std::string Inhoud(int fd) {
+  char tekst[128] = {};
+  const std::int64_t n = LeesOp(fd, tekst, sizeof tekst - 1, 0);
+  return n > 0 ? std::string(tekst, static_cast<std::size_t>(n)) : std::string();
+}
+
+// Makes the lock file anew, locked and naming its holder before any other run can see it; -1 and
+// errno (EEXIST when something stands there).
+int MaakGrendel(const std::string& pad) {
+  const std::string houder = Houder();
+  const std::size_t scheiding = pad.rfind('/');
+  const std::string map = scheiding == std::string::npos ? "." : pad.substr(0, scheiding + 1);
+  int fd = ::open(map.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    SchrijfAlles(fd, houder.data(), houder.size());
+    const std::string zelf = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, zelf.c_str(), AT_FDCWD, pad.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      return fd;
+    }
+    const int fout = errno;
+    ::close(fd);
+    errno = fout;
+    if (fout != ENOENT) {
+      return -1;
+    }
+  } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+    return -1;
+  }
+  // No unnamed files here (FAT, exFAT): a run that finds it empty meanwhile gives it a moment.
+  fd = MaakExclusief(pad, 0600);
+  if (fd >= 0) {
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    SchrijfAlles(fd, houder.data(), houder.size());
+  }
+  return fd;
+}
+
+// A lock file that names no holder yet may be one just made.
+constexpr std::int64_t kNogLeeg = 2;  // seconds
+
+bool ZelfdeInode(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 }  // namespace
 
-MapGrendel::MapGrendel(const std::string& map, const Wachten& wachten) {
-  const int fd = OpenGrendel(map);
-  if (fd < 0) {
+MapGrendel::MapGrendel(const std::string& pad, const Wachten& wachten,
+                       std::chrono::milliseconds limiet) {
+  // One try: Gehouden with the lock, Niets when no lock can be made here (the work file cannot
+  // either, and that is told when it is made), Vreemd, or Bezet while a live run holds it.
+  const auto probeer = [this, &pad] {
+    for (int keer = 0; keer < 100; ++keer) {
+      int fd = MaakGrendel(pad);
+      if (fd >= 0) {
+        houder_ = fd;
+        bestand_ = pad;
+        return Stand::Gehouden;
+      }
+      if (errno != EEXIST) {
+        return Stand::Niets;
+      }
+      fd = OpenEigen(pad, true);
+      if (fd < 0) {
+        if (errno == ENOENT) {
+          continue;  // let go of meanwhile
+        }
+        return errno == EEXIST ? Stand::Vreemd : Stand::Niets;
+      }
+      if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return Stand::Bezet;
+      }
+      // The holder removes the name before it lets go: a lock on a file without it is no lock.
+      struct stat open {};
+      struct stat naam {};
+      if (::fstat(fd, &open) != 0 || ::lstat(pad.c_str(), &naam) != 0 || !ZelfdeInode(open, naam)) {
+        ::close(fd);
+        continue;
+      }
+      const std::string inhoud = Inhoud(fd);
+      const bool jong = inhoud.empty() &&
+                        static_cast<std::int64_t>(std::time(nullptr)) - open.st_mtime < kNogLeeg;
+      if (HouderLeeft(inhoud) || jong) {
+        ::close(fd);
+        return Stand::Bezet;
+      }
+      // Left by a killed run: taken over.
+      const std::string houder = Houder();
+      if (::ftruncate(fd, 0) != 0 || SchrijfAlles(fd, houder.data(), houder.size(), 0) != 0) {
+        ::close(fd);
+        return Stand::Niets;
+      }
+      houder_ = fd;
+      bestand_ = pad;
+      return Stand::Gehouden;
+    }
+    return Stand::Niets;
+  };
+  stand_ = probeer();
+  if (stand_ != Stand::Bezet) {
     return;
   }
-  houder_ = fd;
-  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-    return;
-  }
-  const auto wacht = [fd] {
-    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+  const auto wacht = [&] {
+    const auto einde = std::chrono::steady_clock::now() + limiet;
+    while ((stand_ = probeer()) == Stand::Bezet) {
+      if (std::chrono::steady_clock::now() >= einde) {
+        stand_ = Stand::Opgegeven;
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
   };
   if (wachten) {
@@ -444,7 +563,14 @@ MapGrendel::MapGrendel(const std::string& map, const Wachten& wachten) {
 
 MapGrendel::~MapGrendel() {
   if (houder_ >= 0) {
-    ::close(static_cast<int>(houder_));  // lets go of the lock
+    // The name goes first, while the lock is held: a run waiting on this file then sees it gone.
+    struct stat open {};
+    struct stat naam {};
+    if (::fstat(static_cast<int>(houder_), &open) == 0 && ::lstat(bestand_.c_str(), &naam) == 0 &&
+        ZelfdeInode(open, naam)) {
+      ::unlink(bestand_.c_str());
+    }
+    ::close(static_cast<int>(houder_));
   }
 }
 

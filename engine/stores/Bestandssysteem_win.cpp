@@ -505,7 +505,7 @@ bool VerwijderEigen(const std::string& pad) {
   return ::DeleteFileW(naam.c_str()) || Mislukt() == ENOENT;
 }
 
-void VoorElkeNaam(const std::string& map, const std::function<void(const std::string&)>& doe) {
+bool VoorElkeNaam(const std::string& map, const std::function<void(const std::string&)>& doe) {
   std::string patroon = map;
   if (!patroon.empty() && patroon.back() != '\\' && patroon.back() != '/' &&
       patroon.back() != ':') {
@@ -516,12 +516,13 @@ void VoorElkeNaam(const std::string& map, const std::function<void(const std::st
   const HANDLE zoek = ::FindFirstFileExW(SysteemNaam(patroon).c_str(), FindExInfoBasic, &gevonden,
                                          FindExSearchNameMatch, nullptr, 0);
   if (zoek == INVALID_HANDLE_VALUE) {
-    return;
+    return false;
   }
   do {
     doe(NaarUtf8(gevonden.cFileName));
   } while (::FindNextFileW(zoek, &gevonden));
   ::FindClose(zoek);
+  return true;
 }
 
 int MaakBezig(const std::string& pad, unsigned /*modus*/) {
@@ -555,7 +556,10 @@ std::uint64_t ProcesNummer() {
   return ::GetCurrentProcessId();
 }
 
-MapGrendel::MapGrendel(const std::string& map, const Wachten& wachten) {
+MapGrendel::MapGrendel(const std::string& pad, const Wachten& wachten,
+                       std::chrono::milliseconds limiet) {
+  const std::size_t scheiding = pad.find_last_of("\\/");
+  const std::string map = scheiding == std::string::npos ? "." : pad.substr(0, scheiding + 1);
   // Named after what the folder is, not after how it is written: through another drive letter
   // (subst, a share of a local disk), in another letter case or as an 8.3 name it is the same
   // folder, and two runs there share its work file.
@@ -585,7 +589,9 @@ MapGrendel::MapGrendel(const std::string& map, const Wachten& wachten) {
   // An abandoned mutex is held all the same: its run was killed.
   DWORD wacht = ::WaitForSingleObject(mutex, 0);
   if (wacht == WAIT_TIMEOUT) {
-    const auto wachtOp = [&] { wacht = ::WaitForSingleObject(mutex, INFINITE); };
+    const auto wachtOp = [&] {
+      wacht = ::WaitForSingleObject(mutex, static_cast<DWORD>(limiet.count()));
+    };
     if (wachten) {
       wachten(wachtOp);
     } else {
@@ -594,9 +600,11 @@ MapGrendel::MapGrendel(const std::string& map, const Wachten& wachten) {
   }
   if (wacht != WAIT_OBJECT_0 && wacht != WAIT_ABANDONED) {
     ::CloseHandle(mutex);
+    stand_ = wacht == WAIT_TIMEOUT ? Stand::Opgegeven : Stand::Niets;
     return;
   }
   houder_ = reinterpret_cast<std::intptr_t>(mutex);
+  stand_ = Stand::Gehouden;
 }
 
 MapGrendel::~MapGrendel() {
