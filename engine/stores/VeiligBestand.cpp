@@ -38,6 +38,19 @@ void RuimAchtergelatenOp(const std::string& map) {
 
 }  // namespace
 
+namespace {
+
+// Whether the folder `map` lists `naam` as it is written; true when the folder cannot be read, as
+// a wrong guess there only costs a refusal.
+bool Vermeld(const std::string& map, const std::string& naam) {
+  bool vermeld = false;
+  const bool gelezen =
+      VoorElkeNaam(map, [&](const std::string& n) { vermeld = vermeld || n == naam; });
+  return vermeld || !gelezen;
+}
+
+}  // namespace
+
 bool ZelfdeBestand(const std::string& a, const std::string& b) {
   if (a.empty() || b.empty()) {
     return false;
@@ -53,7 +66,24 @@ bool ZelfdeBestand(const std::string& a, const std::string& b) {
   // Through a second mount of its folder (bindfs, a network share of a local disk) one file has
   // another device number, but keeps its number, size and time: taken for the same file, as a
   // wrong guess only costs a refusal.
-  return sa.nummer == sb.nummer && sa.grootte == sb.grootte && sa.gewijzigd == sb.gewijzigd;
+  if (sa.nummer == sb.nummer && sa.grootte == sb.grootte && sa.gewijzigd == sb.gewijzigd) {
+    return true;
+  }
+  // A volume that finds a name in another letter case or by its short name (FAT, exFAT, NTFS, a
+  // Windows share) may give each spelling a number of its own (through FUSE it does). In one
+  // folder, the same name is the same file; a name the folder does not list as it is written was
+  // found by folding it, and is taken for the other when size and time agree.
+  if (sa.grootte != sb.grootte || sa.gewijzigd != sb.gewijzigd) {
+    return false;
+  }
+  const std::string mapA = MapVan(a);
+  const std::string mapB = MapVan(b);
+  if (mapA == a || mapB == b || !ZelfdeBestand(mapA, mapB)) {  // a root or "." has no folder
+    return false;
+  }
+  const std::string naamA = NaamVan(a);
+  const std::string naamB = NaamVan(b);
+  return naamA == naamB || !Vermeld(mapA, naamA) || !Vermeld(mapB, naamB);
 }
 
 int MaakWerkBestand(const std::string& pad, Opruimen* opruimen) {
