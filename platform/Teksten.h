@@ -97,8 +97,14 @@ inline constexpr Tweetalig kNietWelgevormdNieuw{
 inline constexpr Tweetalig kNietAanTeMaken{"Het nieuwe bestand kon niet worden aangemaakt: %1.",
                                            "The new file could not be created: %1."};
 inline constexpr Tweetalig kNietTePlaatsen{
-    "Het nieuwe bestand kon niet op zijn plaats worden gezet: %1.",
-    "The new file could not be put in its place: %1."};
+    "Het nieuwe bestand kon niet op zijn plaats worden gezet: %1. Het vorige bestand is gebleven "
+    "zoals het was.",
+    "The new file could not be put in its place: %1. The previous file stays as it was."};
+inline constexpr Tweetalig kNietVastgelegd{
+    "Het nieuwe bestand staat op zijn plaats, maar de map kon niet op de schijf worden vastgelegd: "
+    "%1. Na een storing of het loskoppelen van het apparaat kan het vorige bestand er weer staan.",
+    "The new file is in its place, but its folder could not be brought onto the disk: %1. After a "
+    "crash or an unplugged device the previous file may be back."};
 // %1 the file, %2 the cause.
 inline constexpr Tweetalig kNietTeSchrijven{"%1 kon niet worden geschreven: %2.",
                                             "%1 could not be written: %2."};

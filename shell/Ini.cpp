@@ -377,16 +377,17 @@ bool SchrijfBytes(const fs::path& pad, const std::vector<std::string_view>& dele
   if (fout == 0) {
     fout = VoorbereidVervangen(fd, pad.u8string());
   }
-  const int sluitFout = Sluit(fd);
   if (fout == 0) {
-    fout = sluitFout;
+    fout = Hernoem(nieuw, pad.u8string());
   }
-  if (fout != 0 || Hernoem(nieuw, pad.u8string()) != 0) {
+  if (fout != 0) {
+    Sluit(fd);
     Verwijder(nieuw);
     return false;
   }
-  SynchroniseerMap(MapVan(pad.u8string()));
-  return true;
+  HaalMerkWeg(fd);
+  const int sluitFout = Sluit(fd);
+  return sluitFout == 0 && SynchroniseerMap(MapVan(pad.u8string())) == 0;
 }
 
 // The file's new text, `stukken` in a row, saved in the form the file was in, mark first. False,

@@ -323,6 +323,7 @@ class Plaatsing : public Afronding {
     Declareren,
     NietWelgevormd,
     NietGeplaatst,
+    NietVastgelegd,  // in place, but its folder could not be synced
     Geannuleerd,
     Bereid,  // checked and synced, to be renamed
   };
@@ -416,7 +417,10 @@ class Plaatsing : public Afronding {
   }
   void Zet(Resultaat& r) {
     if (r.wat == Wat::Bereid) {
-      r.wat = run_.stores.nieuwBestand.Zet(r.systeemFout) ? Wat::Geplaatst : Wat::NietGeplaatst;
+      NieuwBestand& nieuw = run_.stores.nieuwBestand;
+      r.wat = nieuw.Zet(r.systeemFout) ? Wat::Geplaatst
+              : nieuw.NietVastgelegd() ? Wat::NietVastgelegd
+                                       : Wat::NietGeplaatst;
     }
   }
 
@@ -470,6 +474,9 @@ Uitkomst Schrijven(Run& run, XmlControle& bron) {
       return Uitkomst::Mislukt;
     case Plaatsing::Wat::NietGeplaatst:
       run.MeldNieuw(MetOorzaak(teksten::kNietTePlaatsen, r.systeemFout));
+      return Uitkomst::Mislukt;
+    case Plaatsing::Wat::NietVastgelegd:
+      run.MeldNieuw(MetOorzaak(teksten::kNietVastgelegd, r.systeemFout));
       return Uitkomst::Mislukt;
     case Plaatsing::Wat::Declareren:
     case Plaatsing::Wat::Geannuleerd:

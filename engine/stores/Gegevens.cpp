@@ -231,9 +231,6 @@ int Gegevens::Close() {
     SchrijfOngewijzigd();
     Leeg();
     SchrijfKop(nieuwFd_);
-    // It becomes the work file: no longer a temporary file another run may clear up once closed.
-    HaalMerkWeg(nieuwFd_);
-    SluitFd(nieuwFd_, fout_);
   }
   SluitFd(fd_, fout_);
   schrijfFd_ = -1;
@@ -248,6 +245,12 @@ int Gegevens::Close() {
       fout_ = opruimen_ != nullptr ? opruimen_->Hernoem(nieuwPad_, bestand_)
                                    : Hernoem(nieuwPad_, bestand_);
     }
+    // It is the work file now: no longer a temporary file another run may clear up once closed.
+    // Until the rename a killed run left one a later run can tell.
+    if (fout_ == 0) {
+      HaalMerkWeg(nieuwFd_);
+    }
+    SluitFd(nieuwFd_, fout_);
     if (fout_ != 0) {
       rivamo::Verwijder(nieuwPad_);
       if (opruimen_ != nullptr) {

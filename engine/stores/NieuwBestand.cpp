@@ -182,14 +182,19 @@ bool NieuwBestand::Zet(int& systeemFout) {
     return false;
   }
   tijdelijk_.clear();
+  HaalMerkWeg(fd_);
   Sluit(fd_);
   fd_ = -1;
-  SynchroniseerMap(MapVan(doel_));
-  return true;
+  // In place, but maybe not on the disk: a crash or an unplugged device may bring back the file
+  // it replaced.
+  systeemFout = SynchroniseerMap(MapVan(doel_));
+  nietVastgelegd_ = systeemFout != 0;
+  return !nietVastgelegd_;
 }
 
 void NieuwBestand::Verwijder() {
   bereid_ = false;
+  nietVastgelegd_ = false;
   controle_.Stop();
   tweede_.Stop();
   if (!tijdelijk_.empty()) {

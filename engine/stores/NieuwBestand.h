@@ -44,15 +44,17 @@ class NieuwBestand {
   enum class Afloop { Geplaatst, NietWelgevormd, NietGeplaatst };
   // The file is complete: checks it and puts it over the destination. NietWelgevormd fills
   // `fout`; NietGeplaatst (the rename failed) sets `systeemFout`. Only Geplaatst leaves a file.
-  Afloop Plaats(XmlFout& fout, int& systeemFout);
+  Afloop Plaats(XmlFout& fout, int& systeemFout);  // NietGeplaatst also when NietVastgelegd()
   // The same in steps, so that a run may do the slow ones on another thread and still give up
   // before the last: Controleer() waits for the verdict (false with `fout` filled and the file
   // removed when it is not well-formed), Bereid() syncs the file and gives it what the one it
   // replaces has, Zet() (after Bereid(), or doing it first) puts it in place. Both false with
-  // `systeemFout` set and the file removed.
+  // `systeemFout` set and the file removed; Zet() also false when the file is in place but its
+  // folder could not be synced (NietVastgelegd()).
   bool Controleer(XmlFout& fout);
   bool Bereid(int& systeemFout);
   bool Zet(int& systeemFout);
+  bool NietVastgelegd() const { return nietVastgelegd_; }
   // About how much of the file the checks have read, up to Lengte(); asked from any thread
   // while Controleer() runs, for progress only.
   std::uint64_t Gecontroleerd() const;
@@ -75,8 +77,9 @@ class NieuwBestand {
   bool naTopEinde_ = false;        // the last line ended a top-level element
   bool gesplitst_ = false;
   bool bereid_ = false;
-  XmlControle controle_;  // the whole file, or the part before the split
-  XmlControle tweede_;    // the part after the split
+  bool nietVastgelegd_ = false;  // renamed, but the folder's sync failed
+  XmlControle controle_;         // the whole file, or the part before the split
+  XmlControle tweede_;           // the part after the split
 };
 
 }  // namespace rivamo

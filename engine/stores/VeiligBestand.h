@@ -64,8 +64,8 @@ class OpenTijdelijk {
 
 // Readies the temporary file open as `fd` to take the place of `doel` by a rename: it gets what
 // the owner gave `doel` (mode, owner where allowed, ACLs, extended attributes) and its content
-// reaches the disk first. The errno value of a failure, 0 when none. After the rename,
-// SynchroniseerMap on the folder puts the new name on the disk too.
+// reaches the disk first. The errno value of a failure, 0 when none. After the rename, HaalMerkWeg
+// and SynchroniseerMap on the folder put the new name on the disk too.
 int VoorbereidVervangen(int fd, const std::string& doel);
 
 // The folder a path lies in ("." for a bare name; the drive itself for "C:\x.gpx" and "C:x.gpx").
