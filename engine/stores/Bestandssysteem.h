@@ -122,8 +122,9 @@ int Synchroniseer(int fd);
 void BeginNaarSchijf(int fd, std::uint64_t positie, std::uint64_t lengte);
 
 // Brings the folder's entries onto the disk after a rename (Windows: the rename itself waits for
-// it). Failures are left alone: some file systems cannot sync a folder.
-void SynchroniseerMap(const std::string& map);
+// it). The errno value of a failure (EIO, EROFS, ENOSPC...), 0 when none; a folder that cannot be
+// opened or a file system that cannot sync a folder is no failure.
+int SynchroniseerMap(const std::string& map);
 
 // Gives the file open as `fd` what the file `oud` it will replace has from its owner: the mode,
 // the owner (when the user may give it; else the group, when he may), ACLs and extended
@@ -163,12 +164,15 @@ bool VoorElkeNaam(const std::string& map, const std::function<void(const std::st
 // written.
 int MaakBezig(const std::string& pad, unsigned modus = 0666);
 
-// The mark of MaakBezig taken off, before the file takes another's place.
+// The mark of MaakBezig taken off, once the file has taken another's place: until then a run
+// killed at any moment leaves a file a later run can tell.
 void HaalMerkWeg(int fd);
 
 // Removes `pad` when it is a temporary file of this program (marked), of this user, that no run
-// has open as being written: a file of the user that only has such a name stays.
-void VerwijderAchtergelaten(const std::string& pad);
+// has open as being written: a file of the user that only has such a name stays. On a volume that
+// cannot hold the mark (FAT, exFAT on Linux) an unmarked one goes when `naamVanOns` (its name's
+// check holds) and its content begins as the program's files do.
+void VerwijderAchtergelaten(const std::string& pad, bool naamVanOns);
 
 // A number of this process, for telling runs apart.
 std::uint64_t ProcesNummer();

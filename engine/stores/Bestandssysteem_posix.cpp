@@ -215,19 +215,27 @@ void BeginNaarSchijf(int fd, std::uint64_t positie, std::uint64_t lengte) {
                     SYNC_FILE_RANGE_WRITE);
 }
 
-void SynchroniseerMap(const std::string& map) {
+int SynchroniseerMap(const std::string& map) {
   const int fd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
+  if (fd < 0) {
+    return 0;  // a folder the user may write but not read
   }
+  int fout = 0;
+  while (::fsync(fd) != 0 && (fout = errno) == EINTR) {
+  }
+  ::close(fd);
+  // What only says that this file system cannot sync a folder.
+  return fout == EINVAL || fout == ENOTSUP || fout == EOPNOTSUPP || fout == ENOSYS || fout == EBADF
+             ? 0
+             : fout;
 }
 
 namespace {
 
-// What the user may not set (another's owner, a trusted attribute) or the file system cannot hold.
+// What the user may not set (another's owner, a trusted attribute) or the file system cannot hold
+// (FAT through FUSE has no call for a mode at all).
 bool MagOntbreken(int fout) {
-  return fout == EPERM || fout == ENOTSUP || fout == EOPNOTSUPP || fout == EACCES;
+  return fout == EPERM || fout == ENOTSUP || fout == EOPNOTSUPP || fout == EACCES || fout == ENOSYS;
 }
 
 // The extended attributes of `oud` (ACLs among them) onto `fd`.
@@ -332,6 +340,37 @@ bool Gemerkt(int fd) {
          std::memcmp(waarde, kMerkWaarde, sizeof kMerkWaarde - 1) == 0;
 }
 
+// The volume holds no extended attributes.
+bool KanNietMerken(int fd) {
+  char waarde[1];
+  return ::fgetxattr(fd, kMerk, waarde, 0) < 0 && (errno == ENOTSUP || errno == EOPNOTSUPP);
+}
+
+// Whether the file begins as the program's temporary files do: empty (killed at once), a table of
+// lines ("RVG"), XML (a new file, a source laid out anew) or settings ("["), after a byte order
+// mark and blanks.
+bool BeginAlsOnze(int fd) {
+  char begin[64] = {};
+  const std::int64_t n = LeesOp(fd, begin, sizeof begin, 0);
+  if (n < 0) {
+    return false;
+  }
+  std::string_view tekst(begin, static_cast<std::size_t>(n));
+  if (tekst.empty() || tekst.substr(0, 3) == "RVG") {
+    return true;
+  }
+  for (const std::string_view bom : {std::string_view("\xEF\xBB\xBF"), std::string_view("\xFF\xFE"),
+                                     std::string_view("\xFE\xFF")}) {
+    if (tekst.substr(0, bom.size()) == bom) {
+      tekst.remove_prefix(bom.size());
+      break;
+    }
+  }
+  // UTF-16's zero bytes count as blanks here.
+  const std::size_t eerste = tekst.find_first_not_of(std::string_view(" \t\r\n\0", 5));
+  return eerste != std::string_view::npos && (tekst[eerste] == '<' || tekst[eerste] == '[');
+}
+
 void Merk(int fd) {
   // A file system without extended attributes keeps the file unmarked: a run killed there leaves
   // it behind, rather than one of the user's being taken for it.
@@ -374,14 +413,16 @@ void HaalMerkWeg(int fd) {
   ::fremovexattr(fd, kMerk);
 }
 
-void VerwijderAchtergelaten(const std::string& pad) {
+void VerwijderAchtergelaten(const std::string& pad, bool naamVanOns) {
   const int fd = ::open(pad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     return;
   }
   // A file still being written is locked by its run.
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && IsEigen(st) && Gemerkt(fd) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+  if (::fstat(fd, &st) == 0 && IsEigen(st) &&
+      (Gemerkt(fd) || (naamVanOns && KanNietMerken(fd) && BeginAlsOnze(fd))) &&
+      ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
     ::unlink(pad.c_str());
   }
   ::close(fd);

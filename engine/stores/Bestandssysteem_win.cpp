@@ -124,6 +124,9 @@ bool IsEigen(HANDLE h) {
 // only has such a name. A file system that keeps no such attribute keeps them unmarked, and a
 // killed run's file then stays rather than a user's being taken for it.
 constexpr DWORD kMerk = FILE_ATTRIBUTE_HIDDEN;
+// Beside the mark while HaalMerkWeg is still to take it off: gone when the file it replaces was
+// hidden itself, which the new one then stays.
+constexpr DWORD kMerkTeHalen = FILE_ATTRIBUTE_TEMPORARY;
 
 void ZetKenmerken(HANDLE h, DWORD aan, DWORD uit) {
   FILE_BASIC_INFO info{};
@@ -437,7 +440,9 @@ int Synchroniseer(int fd) {
 
 void BeginNaarSchijf(int /*fd*/, std::uint64_t /*positie*/, std::uint64_t /*lengte*/) {}
 
-void SynchroniseerMap(const std::string& /*map*/) {}
+int SynchroniseerMap(const std::string& /*map*/) {
+  return 0;
+}
 
 int NeemOver(const std::string& oud, int fd) {
   const DWORD kenmerken = ::GetFileAttributesW(SysteemNaam(oud).c_str());
@@ -449,7 +454,8 @@ int NeemOver(const std::string& oud, int fd) {
   // the file system keeps them.
   const DWORD houden = kenmerken & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
   if (houden != 0) {
-    ZetKenmerken(HandleVan(fd), houden, 0);
+    // Hidden as the mark is: HaalMerkWeg leaves it.
+    ZetKenmerken(HandleVan(fd), houden, (houden & kMerk) != 0 ? kMerkTeHalen : 0);
   }
   return 0;
 }
@@ -528,14 +534,19 @@ bool VoorElkeNaam(const std::string& map, const std::function<void(const std::st
 int MaakBezig(const std::string& pad, unsigned /*modus*/) {
   // Made hidden at once, so no other run ever sees it unmarked; being written, it is open, which
   // keeps other runs from removing it.
-  return MaakNieuw(pad, kMerk);
+  return MaakNieuw(pad, kMerk | kMerkTeHalen);
 }
 
 void HaalMerkWeg(int fd) {
-  ZetKenmerken(HandleVan(fd), 0, kMerk);
+  const HANDLE h = HandleVan(fd);
+  FILE_BASIC_INFO info{};
+  if (::GetFileInformationByHandleEx(h, FileBasicInfo, &info, sizeof info) &&
+      (info.FileAttributes & kMerkTeHalen) != 0) {
+    ZetKenmerken(h, 0, kMerk | kMerkTeHalen);
+  }
 }
 
-void VerwijderAchtergelaten(const std::string& pad) {
+void VerwijderAchtergelaten(const std::string& pad, bool /*naamVanOns*/) {
   // Opened without sharing, which fails while any run still has it open.
   const HANDLE h = ::CreateFileW(SysteemNaam(pad).c_str(), DELETE | FILE_READ_ATTRIBUTES, 0,
                                  nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);

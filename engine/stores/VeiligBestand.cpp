@@ -15,23 +15,40 @@ namespace {
 constexpr std::string_view kTijdelijkBegin = ".rivamo-";
 constexpr std::string_view kTijdelijkEind = ".tmp";
 
+// Random characters, the last two of them a check of the others: on a volume that cannot hold
+// the mark (FAT, exFAT) the name itself tells the program's files from a user's.
 constexpr std::size_t kTijdelijkTekens = 10;
+constexpr std::size_t kControleTekens = 2;
 constexpr std::string_view kTekens = "abcdefghijklmnopqrstuvwxyz0123456789";
 
-// Exactly as MaakTijdelijk names them.
-bool IsTijdelijkeNaam(std::string_view naam) {
-  return naam.size() == kTijdelijkBegin.size() + kTijdelijkTekens + kTijdelijkEind.size() &&
-         naam.substr(0, kTijdelijkBegin.size()) == kTijdelijkBegin &&
-         naam.substr(naam.size() - kTijdelijkEind.size()) == kTijdelijkEind &&
-         naam.substr(kTijdelijkBegin.size(), kTijdelijkTekens).find_first_not_of(kTekens) ==
-             std::string_view::npos;
+std::string Controle(std::string_view willekeurig) {
+  std::uint32_t h = 2166136261u;  // FNV-1a
+  for (const char c : willekeurig) {
+    h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  }
+  return {kTekens[h % kTekens.size()], kTekens[(h / kTekens.size()) % kTekens.size()]};
+}
+
+// As MaakTijdelijk names them; `gecontroleerd` tells whether the check holds too (names made
+// before it was added lack it).
+bool IsTijdelijkeNaam(std::string_view naam, bool& gecontroleerd) {
+  if (naam.size() != kTijdelijkBegin.size() + kTijdelijkTekens + kTijdelijkEind.size() ||
+      naam.substr(0, kTijdelijkBegin.size()) != kTijdelijkBegin ||
+      naam.substr(naam.size() - kTijdelijkEind.size()) != kTijdelijkEind) {
+    return false;
+  }
+  const std::string_view tekens = naam.substr(kTijdelijkBegin.size(), kTijdelijkTekens);
+  const std::size_t willekeurig = kTijdelijkTekens - kControleTekens;
+  gecontroleerd = Controle(tekens.substr(0, willekeurig)) == tekens.substr(willekeurig);
+  return tekens.find_first_not_of(kTekens) == std::string_view::npos;
 }
 
 // Removes the temporary files in `map` that a run of this user left when it was killed.
 void RuimAchtergelatenOp(const std::string& map) {
   VoorElkeNaam(map, [&map](const std::string& naam) {
-    if (IsTijdelijkeNaam(naam)) {
-      VerwijderAchtergelaten(PadIn(map, naam));
+    bool gecontroleerd = false;
+    if (IsTijdelijkeNaam(naam, gecontroleerd)) {
+      VerwijderAchtergelaten(PadIn(map, naam), gecontroleerd);
     }
   });
 }
@@ -120,11 +137,12 @@ int MaakTijdelijk(const std::string& map, std::string& pad, unsigned modus) {
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
       ProcesNummer());
   for (int poging = 0; poging < 100; ++poging) {
-    std::string naam(kTijdelijkBegin);
-    for (std::size_t i = 0; i < kTijdelijkTekens; ++i) {
-      naam += kTekens[gen() % kTekens.size()];
+    std::string willekeurig;
+    for (std::size_t i = 0; i < kTijdelijkTekens - kControleTekens; ++i) {
+      willekeurig += kTekens[gen() % kTekens.size()];
     }
-    naam += kTijdelijkEind;
+    const std::string naam = std::string(kTijdelijkBegin) + willekeurig + Controle(willekeurig) +
+                             std::string(kTijdelijkEind);
     pad = PadIn(map, naam);
     const int fd = MaakBezig(pad, modus);
     if (fd >= 0) {
@@ -159,7 +177,6 @@ void OpenTijdelijk::Verwijder() {
 }
 
 int VoorbereidVervangen(int fd, const std::string& doel) {
-  HaalMerkWeg(fd);
   const int fout = NeemOver(doel, fd);
   return fout != 0 ? fout : Synchroniseer(fd);
 }
