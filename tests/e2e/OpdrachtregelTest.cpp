@@ -312,5 +312,35 @@ TEST(OpdrachtregelLang, LongPathsAreTakenWhole) {
   }
 }
 
+// Standard output closed to the report: its reader gone before the program starts (what
+// `| head` and `| true` come to), as a pipeline piped into `true`, or not open at all. The report
+// is lost, the conversion is not, and the exit status is the conversion's; at most one note on
+// standard error says so.
+TEST(OpdrachtregelUitvoer, AClosedOutputLeavesTheExitStatusToTheConversion) {
+#ifdef _WIN32
+  GTEST_SKIP() << "POSIX shell pipes and a closed standard output";
+#else
+  const char* const vormen[] = {
+      "mkfifo lezer; true < lezer & exec 3> lezer; wait $!; \"$0\" route.gpx out.gpx Verslag=ja "
+      ">&3",
+      "set -o pipefail; \"$0\" route.gpx out.gpx Verslag=ja | true",
+      "\"$0\" route.gpx out.gpx Verslag=ja >&-",
+  };
+  for (const char* vorm : vormen) {
+    SCOPED_TRACE(vorm);
+    TijdelijkeMap map;
+    SchrijfBestand(map / "route.gpx", Route());
+    const std::string opdracht = "cd '" + map.Pad().string() + "' && RIVAMO_UI=console bash -c '" +
+                                 vorm + "' '" + RIVAMO_PROGRAMMA + "' 2> fouten < /dev/null";
+    const int status = std::system(opdracht.c_str());
+    const std::string fouten = LeesBestand(map / "fouten");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << "\n" << fouten;
+    EXPECT_EQ(LeesBestand(map / "out.gpx"),
+              LeesBestand(kFixtures / "out" / "route-crlf~default.gpx"));
+    EXPECT_LE(std::count(fouten.begin(), fouten.end(), '\n'), 1) << fouten;
+  }
+#endif
+}
+
 }  // namespace
 }  // namespace rivamo::test

@@ -292,5 +292,124 @@ TEST(Rook, MissingDesktopModuleConvertsOnTheConsole) {
   EXPECT_NE(LeesBestand(map / "fouten").find("rivamo-bureaublad.so"), std::string::npos);
 }
 
+// Where the desktop module lies decides whether it is loaded: beside the program, and only when
+// no one but the user and root can have put it there or change it; never in a folder found from
+// the program's (../lib/rivamo), which can be another user's. A refused one is passed over with
+// its reason, and the program converts on the console. The display is not there, so a loaded
+// module is left unused and the run ends on the console too. The program lies in boven/bin; the
+// dynamic loader tells which files it loaded.
+struct Moduleplaats {
+  const char* naam;
+  std::function<void(const std::filesystem::path& boven)> maak;
+  bool geladen;
+  std::string fout;  // part of standard error, each "@" the folder boven
+  bool alleenRoot = false;
+};
+
+// The line of a module in boven/bin refused for `reden`.
+std::string Geweigerd(const std::string& reden) {
+  return "rivamo: the desktop module was not loaded (@/bin/rivamo-bureaublad.so: " + reden + ")";
+}
+
+void PrintTo(const Moduleplaats& plaats, std::ostream* os) {
+  *os << plaats.naam;
+}
+
+void Rechten(const std::filesystem::path& pad, unsigned rechten) {
+  std::filesystem::permissions(pad, static_cast<std::filesystem::perms>(rechten));
+}
+
+std::vector<Moduleplaats> Plaatsen() {
+  const std::filesystem::path module = "rivamo-bureaublad.so";
+  return {
+      {"OwnFolders", [](const std::filesystem::path&) {}, true, ""},
+      // As /tmp: what lies in it is moved or removed by its owner only.
+      {"FolderAboveStickyAndOpenToAll",
+       [](const std::filesystem::path& boven) { Rechten(boven, 01777); }, true, ""},
+      {"ModuleWritableByTheGroup",
+       [module](const std::filesystem::path& boven) { Rechten(boven / "bin" / module, 0775); },
+       false, Geweigerd("other users can write it")},
+      {"FolderWritableByOthers",
+       [](const std::filesystem::path& boven) { Rechten(boven / "bin", 0757); }, false,
+       Geweigerd("other users can write the folder @/bin")},
+      {"FolderAboveWritableByOthers",
+       [](const std::filesystem::path& boven) { Rechten(boven, 0777); }, false,
+       Geweigerd("other users can write the folder @")},
+      {"ModuleIsALink",
+       [module](const std::filesystem::path& boven) {
+         std::filesystem::rename(boven / "bin" / module, boven / "echt.so");
+         std::filesystem::create_symlink("../echt.so", boven / "bin" / module);
+       },
+       false, Geweigerd("it is not a regular file")},
+      {"ModuleOfAnotherUser",
+       [module](const std::filesystem::path& boven) {
+         ASSERT_EQ(::chown((boven / "bin" / module).c_str(), 65534, 65534), 0);
+       },
+       false, Geweigerd("it belongs to another user"), true},
+      {"ModuleInLibBesideTheProgramsFolder",
+       [module](const std::filesystem::path& boven) {
+         std::filesystem::create_directories(boven / "lib" / "rivamo");
+         Rechten(boven / "lib", 0755);
+         Rechten(boven / "lib" / "rivamo", 0755);
+         std::filesystem::rename(boven / "bin" / module, boven / "lib" / "rivamo" / module);
+       },
+       false, ""},
+  };
+}
+
+class Moduleplaatsen : public testing::TestWithParam<Moduleplaats> {};
+
+TEST_P(Moduleplaatsen, OnlyAModuleNoOtherUserCanChangeIsLoaded) {
+  const Moduleplaats& plaats = GetParam();
+  if (plaats.alleenRoot && ::geteuid() != 0) {
+    GTEST_SKIP() << "only root can give the module to another user";
+  }
+  TijdelijkeMap map;
+  const std::filesystem::path boven = std::filesystem::canonical(map.Pad()) / "boven";
+  std::filesystem::create_directories(boven / "bin");
+  for (const std::filesystem::path& pad : {map.Pad(), boven, boven / "bin"}) {
+    Rechten(pad, 0755);
+  }
+  const std::filesystem::path programma = RIVAMO_PROGRAMMA;
+  std::filesystem::copy_file(programma, boven / "bin" / "rivamo");
+  std::filesystem::copy_file(programma.parent_path() / "rivamo-bureaublad.so",
+                             boven / "bin" / "rivamo-bureaublad.so");
+  Rechten(boven / "bin" / "rivamo-bureaublad.so", 0755);
+  plaats.maak(boven);
+  SchrijfBestand(map / "Rivamo.INI", "[MAIN]\nLanguage=NL\n");
+  SchrijfBestand(map / "route.gpx", LeesBestand(RIVAMO_VOORBEELD));
+
+  // The loader writes to laden.<process number>.
+  const std::string script =
+      "LD_DEBUG=files LD_DEBUG_OUTPUT=\"$PWD/laden\" boven/bin/rivamo route.gpx 2>fouten";
+  EXPECT_EQ(Draai(map, ":64999", {"sh", "-c", script}), 0);
+  EXPECT_FALSE(LeesBestand(map / "route Rivamoged.gpx").empty());
+  std::string laden;
+  for (const auto& bestand : std::filesystem::directory_iterator(map.Pad())) {
+    if (bestand.path().filename().string().rfind("laden.", 0) == 0) {
+      laden += LeesBestand(bestand.path());
+    }
+  }
+  ASSERT_NE(laden.find("file="), std::string::npos) << "the loader told nothing (LD_DEBUG)";
+  EXPECT_EQ(laden.find("file=" + boven.string() + "/") != std::string::npos, plaats.geladen);
+  const std::string fouten = LeesBestand(map / "fouten");
+  if (plaats.geladen) {
+    EXPECT_EQ(fouten.find("rivamo: the desktop"), std::string::npos) << fouten;
+  }
+  if (!plaats.fout.empty()) {
+    std::string fout = plaats.fout;
+    for (std::size_t at = fout.find('@'); at != std::string::npos; at = fout.find('@')) {
+      fout.replace(at, 1, boven.string());
+    }
+    EXPECT_NE(fouten.find(fout), std::string::npos) << fouten;
+    EXPECT_NE(fouten.find("going on without them"), std::string::npos) << fouten;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rook, Moduleplaatsen, testing::ValuesIn(Plaatsen()),
+                         [](const testing::TestParamInfo<Moduleplaats>& info) {
+                           return info.param.naam;
+                         });
+
 }  // namespace
 }  // namespace rivamo::test
