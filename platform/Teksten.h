@@ -167,6 +167,16 @@ inline constexpr Melding kDoelMeerdereNamen{
      "inhoud blijven staan. Er is niets verwijderd of geschreven.",
      "The destination has more than one name (hard links):|%1|Its other names would keep the old "
      "content. Nothing was removed or written."}};
+// %1 the path, %2 the character.
+inline constexpr Melding kTekenVerboden{
+    {"FOUT", "ERROR"},
+    {"Het station van het nieuwe bestand staat %2 in een naam niet toe:|%1|Kies een andere naam. "
+     "Er "
+     "is niets verwijderd of geschreven.",
+     "The drive of the new file does not allow %2 in a name:|%1|Choose another name. Nothing was "
+     "removed or written."}};
+inline constexpr Tweetalig kTekenAanEind{"een '%1' aan het eind", "a '%1' at the end"};
+inline constexpr Tweetalig kSpatieAanEind{"een spatie aan het eind", "a blank at the end"};
 // The work file of the current folder cannot be had; %1 is the lock file beside it.
 inline constexpr Melding kGrendelVreemd{
     {"FOUT", "ERROR"},
@@ -402,6 +412,11 @@ inline constexpr Tweetalig kResultaatAllesBehouden{"Niets veranderd: elk routepu
 inline constexpr Tweetalig kResultaatMislukt{"Niet geconverteerd", "Not converted"};
 inline constexpr Tweetalig kResultaatOvergeslagen{"Overgeslagen", "Skipped"};
 inline constexpr Tweetalig kResultaatGeannuleerd{"Geannuleerd", "Cancelled"};
+// %1 the earlier entry.
+inline constexpr Tweetalig kIsNieuwBestand{
+    "het is eerder in deze lijst overschreven met het nieuwe bestand van %1 en is niet "
+    "geconverteerd",
+    "it was overwritten earlier in this list with the new file of %1 and was not converted"};
 inline constexpr Tweetalig kOvergeslagenReden{
     "Het nieuwe bestand bestaat al en is niet overschreven.",
     "The new file exists already and was not overwritten."};

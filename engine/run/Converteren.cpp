@@ -147,6 +147,19 @@ bool MapBestaat(const std::string& map) {
   return !map.empty() && SoortVan(map) == Soort::Map;
 }
 
+// A name the destination's volume forbids, refused with the character.
+bool WeigerTeken(Run& run, const std::string& teken) {
+  const bool eind = teken == "." || teken == " ";
+  const Tweetalig& welk = teken == " " ? teksten::kSpatieAanEind : teksten::kTekenAanEind;
+  const IngevuldeTekst genoemd =
+      eind ? Ingevuld(welk, {teken}) : IngevuldeTekst{"'" + teken + "'", "'" + teken + "'"};
+  Melding melding = teksten::kTekenVerboden;
+  const std::string nl = Ingevuld(melding.tekst.nl, {"%1", genoemd.nl});
+  const std::string en = Ingevuld(melding.tekst.en, {"%1", genoemd.en});
+  melding.tekst = {nl, en};
+  return run.Weiger(melding, run.glo.Export);
+}
+
 // Refuses what must never be removed or written: the source itself, a name or path longer than
 // the system takes, a source that is no file (a pipe or a device would never end), a destination
 // that is a folder, a pipe or a disk. A character device such as /dev/null may be written but is
@@ -171,6 +184,10 @@ bool Geweigerd(Run& run) {
       return run.Weiger(teksten::kNaamTeLang, glo.Export);
     case TeLang::Pad:
       return run.Weiger(teksten::kPadTeLang, glo.Export);
+  }
+  const std::string teken = VerbodenTeken(glo.Export);
+  if (!teken.empty()) {
+    return WeigerTeken(run, teken);
   }
   const Soort bron = SoortVan(glo.Import);
   if (bron != Soort::Geen && bron != Soort::Bestand && bron != Soort::Map) {

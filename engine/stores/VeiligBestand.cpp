@@ -43,6 +43,16 @@ bool IsTijdelijkeNaam(std::string_view naam, bool& gecontroleerd) {
   return tekens.find_first_not_of(kTekens) == std::string_view::npos;
 }
 
+// A failure to make a file that says nothing of its name: the folder cannot be written at all.
+bool GeenNaamFout(int fout) {
+#ifdef EDQUOT
+  if (fout == EDQUOT) {
+    return true;
+  }
+#endif
+  return fout == EACCES || fout == EROFS || fout == ENOSPC;
+}
+
 // Removes the temporary files in `map` that a run of this user left when it was killed.
 void RuimAchtergelatenOp(const std::string& map) {
   VoorElkeNaam(map, [&map](const std::string& naam) {
@@ -101,6 +111,56 @@ bool ZelfdeBestand(const std::string& a, const std::string& b) {
   const std::string naamA = NaamVan(a);
   const std::string naamB = NaamVan(b);
   return naamA == naamB || !Vermeld(mapA, naamA) || !Vermeld(mapB, naamB);
+}
+
+std::string VerbodenTeken(const std::string& doel) {
+  const std::string naam = NaamVan(doel);
+  std::string teken;
+  const std::size_t plek = naam.find_first_of(":?*\"<>|");
+  if (plek != std::string::npos) {
+    teken = naam.substr(plek, 1);
+  } else if (!naam.empty() && (naam.back() == '.' || naam.back() == ' ')) {
+    teken = naam.substr(naam.size() - 1);
+  } else {
+    return {};
+  }
+  const std::string map = MapVan(doel);
+  if (SoortVan(map) != Soort::Map) {
+    return {};  // told when the new file is made
+  }
+  std::random_device bron;
+  for (int poging = 0; poging < 10; ++poging) {
+    std::string proef(kTijdelijkBegin);
+    for (int i = 0; i < 8; ++i) {
+      proef += kTekens[bron() % kTekens.size()];
+    }
+    // The character where the name has it: a dot or blank at the end must stay there.
+    proef += plek != std::string::npos ? teken + std::string(kTijdelijkEind) : teken;
+    const std::string pad = PadIn(map, proef);
+    const int fd = MaakExclusief(pad, 0600);
+    if (fd < 0) {
+      if (errno == EEXIST) {
+        continue;
+      }
+      return GeenNaamFout(errno) ? std::string() : teken;
+    }
+    Sluit(fd);
+    // Made, but maybe under another name (the dot or blank dropped).
+    bool gevonden = false;
+    const bool gelezen =
+        VoorElkeNaam(map, [&](const std::string& n) { gevonden = gevonden || n == proef; });
+    if (gevonden || !gelezen) {
+      rivamo::Verwijder(pad);
+      return {};
+    }
+    std::string zonder = proef;
+    while (!zonder.empty() && (zonder.back() == '.' || zonder.back() == ' ')) {
+      zonder.pop_back();
+    }
+    rivamo::Verwijder(PadIn(map, zonder));
+    return teken;
+  }
+  return {};
 }
 
 int MaakWerkBestand(const std::string& pad, Opruimen* opruimen) {
