@@ -136,8 +136,21 @@ std::vector<Gedaan> ConverteerLijst(Glo& glo, Stores& stores, Platform& platform
       glo.Export = GenummerdeNaam(glo);
     }
     Verzamelaar verzamelaar(platform);
-    if (keuze == Keuze::Overslaan &&
-        std::find(bestaand.begin(), bestaand.end(), glo.Export) != bestaand.end()) {
+    // An entry an earlier one has just overwritten with its new file: its own content is gone,
+    // and converting the new file would pass it off as this entry's.
+    const auto overschreven =
+        std::find_if(gedaan.begin(), gedaan.end(), [&pad](const Gedaan& eerder) {
+          return eerder.uitkomst == Uitkomst::Geconverteerd && ZelfdeBestand(eerder.nieuw, pad);
+        });
+    if (overschreven != gedaan.end()) {
+      gedaan.push_back({pad,
+                        glo.Export,
+                        Uitkomst::Geweigerd,
+                        Ingevuld(VensterTekst(glo.Taal, teksten::kIsNieuwBestand),
+                                 {NaamVan(overschreven->bron)}),
+                        {}});
+    } else if (keuze == Keuze::Overslaan &&
+               std::find(bestaand.begin(), bestaand.end(), glo.Export) != bestaand.end()) {
       gedaan.push_back({pad,
                         glo.Export,
                         Uitkomst::Overgeslagen,

@@ -294,5 +294,44 @@ TEST(Lijstconversie, ExistingNewFilesAreAskedAboutOnce) {
   }
 }
 
+// An entry that an earlier entry overwrites with its new file ("x.gpx" becomes "x Rivamoged.gpx",
+// also in the list) is refused: its own content is gone, and the new file is not its route. Where
+// the earlier entry did not convert, the later one keeps its own content and is converted.
+TEST(Lijstconversie, AnEntryOverwrittenByAnEarlierOneIsNotConvertedFromTheNewFile) {
+  for (const bool eersteGoed : {true, false}) {
+    TijdelijkeMap map;
+    TijdelijkeMap werkMap;
+    Glo glo;
+    glo.Taal = "EN";
+    glo.AantalBestanden = 2;
+    Stores stores;
+    stores.WerkBestand = werkMap.Pad("Rivamo.tmp");
+    SchrijfBestand(map / "x.gpx", eersteGoed ? kRoute : "not a route");
+    SchrijfBestand(map / "x Rivamoged.gpx", kRoute);
+    stores.extraBestanden.Voegtoe(map.Pad("x.gpx"));
+    stores.extraBestanden.Voegtoe(map.Pad("x Rivamoged.gpx"));
+    TestPlatform platform;
+    platform.antwoord = 1;  // overwrite all
+
+    const std::vector<Gedaan> gedaan = ConverteerLijst(glo, stores, platform);
+
+    ASSERT_EQ(gedaan.size(), 2u);
+    EXPECT_EQ(gedaan[0].uitkomst, eersteGoed ? Uitkomst::Geconverteerd : Uitkomst::Mislukt);
+    if (eersteGoed) {
+      EXPECT_EQ(gedaan[1].uitkomst, Uitkomst::Geweigerd);
+      EXPECT_EQ(gedaan[1].reden,
+                "it was overwritten earlier in this list with the new file of x.gpx and was not "
+                "converted");
+      EXPECT_FALSE(std::filesystem::exists(map / "x Rivamoged Rivamoged.gpx"));
+      ASSERT_FALSE(platform.berichten.empty());
+      EXPECT_NE(platform.berichten.back().Tekst.find("x Rivamoged.gpx: "), std::string::npos)
+          << platform.berichten.back().Tekst;
+    } else {
+      EXPECT_EQ(gedaan[1].uitkomst, Uitkomst::Geconverteerd);
+      EXPECT_EQ(LeesBestand(map / "x Rivamoged.gpx"), kRoute);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace rivamo::test
