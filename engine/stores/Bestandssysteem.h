@@ -147,6 +147,11 @@ int Hernoem(const std::string& van, const std::string& naar);
 // failure, 0 when none.
 int Verwijder(const std::string& pad);
 
+// Removes the name of the file open as `fd`, made as `pad`: where `pad` no longer leads to it (its
+// folder was moved, or swapped for a link, meanwhile), the name the file has now. The errno value
+// of a failure, 0 when none.
+int VerwijderOpen(const std::string& pad, int fd);
+
 // Removes `pad` when it is a file of this user; leaves a link, a folder or another user's file
 // alone. True when nothing of that name is left.
 bool VerwijderEigen(const std::string& pad);

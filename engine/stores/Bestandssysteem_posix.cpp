@@ -308,6 +308,37 @@ int Verwijder(const std::string& pad) {
   return ::unlink(pad.c_str()) == 0 ? 0 : errno;
 }
 
+int VerwijderOpen(const std::string& pad, int fd) {
+  struct stat open {};
+  struct stat naam {};
+  if (::fstat(fd, &open) != 0) {
+    return Verwijder(pad);
+  }
+  if (::lstat(pad.c_str(), &naam) == 0 && naam.st_dev == open.st_dev &&
+      naam.st_ino == open.st_ino) {
+    return Verwijder(pad);
+  }
+  // The kernel knows where the open file is now.
+  std::array<char, PATH_MAX> waar{};
+  const std::string zelf = "/proc/self/fd/" + std::to_string(fd);
+  const ssize_t n = ::readlink(zelf.c_str(), waar.data(), waar.size() - 1);
+  if (n <= 0 || waar[0] != '/') {
+    return ENOENT;
+  }
+  // Its name there, or (a file made without a name and named after) its folder there.
+  const std::string nu(waar.data(), static_cast<std::size_t>(n));
+  const std::size_t scheiding = pad.rfind('/');
+  for (const std::string& kandidaat :
+       {nu, nu.substr(0, nu.rfind('/') + 1) +
+                (scheiding == std::string::npos ? pad : pad.substr(scheiding + 1))}) {
+    if (::lstat(kandidaat.c_str(), &naam) == 0 && naam.st_dev == open.st_dev &&
+        naam.st_ino == open.st_ino) {
+      return Verwijder(kandidaat);
+    }
+  }
+  return ENOENT;
+}
+
 bool VerwijderEigen(const std::string& pad) {
   struct stat st {};
   if (::lstat(pad.c_str(), &st) != 0) {

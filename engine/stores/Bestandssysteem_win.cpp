@@ -499,6 +499,11 @@ int Verwijder(const std::string& pad) {
   return ::DeleteFileW(SysteemNaam(pad).c_str()) ? 0 : Mislukt();
 }
 
+int VerwijderOpen(const std::string& pad, int /*fd*/) {
+  // A folder with an open file in it cannot be moved on Windows.
+  return Verwijder(pad);
+}
+
 bool VerwijderEigen(const std::string& pad) {
   const std::wstring naam = SysteemNaam(pad);
   const DWORD kenmerken = ::GetFileAttributesW(naam.c_str());

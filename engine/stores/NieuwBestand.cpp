@@ -198,7 +198,11 @@ void NieuwBestand::Verwijder() {
   controle_.Stop();
   tweede_.Stop();
   if (!tijdelijk_.empty()) {
-    rivamo::Verwijder(tijdelijk_);
+    if (fd_ >= 0) {
+      VerwijderOpen(tijdelijk_, fd_);
+    } else {
+      rivamo::Verwijder(tijdelijk_);
+    }
     opruimen_.Haal(tijdelijk_);
     tijdelijk_.clear();
   }
