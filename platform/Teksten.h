@@ -177,6 +177,7 @@ inline constexpr Melding kTekenVerboden{
      "removed or written."}};
 inline constexpr Tweetalig kTekenAanEind{"een '%1' aan het eind", "a '%1' at the end"};
 inline constexpr Tweetalig kSpatieAanEind{"een spatie aan het eind", "a blank at the end"};
+inline constexpr Tweetalig kStreep{"een verticale streep", "a vertical bar"};
 // The work file of the current folder cannot be had; %1 is the lock file beside it.
 inline constexpr Melding kGrendelVreemd{
     {"FOUT", "ERROR"},

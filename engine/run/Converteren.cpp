@@ -151,8 +151,12 @@ bool MapBestaat(const std::string& map) {
 bool WeigerTeken(Run& run, const std::string& teken) {
   const bool eind = teken == "." || teken == " ";
   const Tweetalig& welk = teken == " " ? teksten::kSpatieAanEind : teksten::kTekenAanEind;
+  // A message takes "|" for the end of a line: that one is named.
   const IngevuldeTekst genoemd =
-      eind ? Ingevuld(welk, {teken}) : IngevuldeTekst{"'" + teken + "'", "'" + teken + "'"};
+      eind ? Ingevuld(welk, {teken})
+      : teken == "|"
+          ? IngevuldeTekst{std::string(teksten::kStreep.nl), std::string(teksten::kStreep.en)}
+          : IngevuldeTekst{"'" + teken + "'", "'" + teken + "'"};
   Melding melding = teksten::kTekenVerboden;
   const std::string nl = Ingevuld(melding.tekst.nl, {"%1", genoemd.nl});
   const std::string en = Ingevuld(melding.tekst.en, {"%1", genoemd.en});
