@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -107,6 +114,109 @@ TEST(Bestandssysteem, AFolderIsNeverTakenForAFile) {
   EXPECT_EQ(grootte, 7u);
   std::fclose(bestand);
 }
+
+// One run at a time holds a folder's work file: a second waits, saying so, and gives up after its
+// limit; once the first lets go the next one holds it, and nothing of the lock is left after.
+TEST(MapGrendel, OneHolderAtATime) {
+  TijdelijkeMap map;
+  const std::string slot = map.Pad("Rivamo.tmp.lock");
+  std::set<std::string> namen;
+  {
+    const MapGrendel eerste(slot, nullptr);
+    ASSERT_EQ(eerste.Toestand(), MapGrendel::Stand::Gehouden);
+    // Another thread: a Windows mutex is its own owner's again at once.
+    std::thread([&slot] {
+      bool gezegd = false;
+      const MapGrendel tweede(
+          slot,
+          [&gezegd](const std::function<void()>& wacht) {
+            gezegd = true;
+            wacht();
+          },
+          std::chrono::milliseconds(300));
+      EXPECT_TRUE(gezegd);
+      EXPECT_EQ(tweede.Toestand(), MapGrendel::Stand::Opgegeven);
+    }).join();
+    VoorElkeNaam(map.Pad().string(), [&namen](const std::string& n) { namen.insert(n); });
+  }
+  std::thread([&slot] {
+    const MapGrendel derde(slot, nullptr, std::chrono::milliseconds(300));
+    EXPECT_EQ(derde.Toestand(), MapGrendel::Stand::Gehouden);
+  }).join();
+#ifndef _WIN32
+  EXPECT_EQ(namen.count("Rivamo.tmp.lock"), 1u) << "the lock is a file beside the work file";
+#endif
+  EXPECT_EQ(SoortVan(slot), Soort::Geen);
+}
+
+#ifndef _WIN32
+
+// When the process `pid` started, as the kernel tells it.
+std::string StartVan(int pid) {
+  const std::string stat = LeesBestand("/proc/" + std::to_string(pid) + "/stat");
+  std::istringstream velden(stat.substr(stat.rfind(')') + 1));
+  std::string veld;
+  for (int nr = 3; nr <= 22; ++nr) {
+    velden >> veld;
+  }
+  return veld;
+}
+
+// A lock file a killed run left is taken over, whatever it holds; one that names a live process
+// (a run that reached the folder by another name, where the lock itself does not carry) is not;
+// a link or what is no file of the user's is refused, not followed.
+TEST(MapGrendel, ALeftLockIsTakenOverAndALiveOneIsNot) {
+  const std::string opstart = LeesBestand("/proc/sys/kernel/random/boot_id");
+  const int ouder = static_cast<int>(::getppid());
+  struct Geval {
+    const char* naam;
+    std::string inhoud;
+    MapGrendel::Stand stand;
+  };
+  const Geval gevallen[] = {
+      {"Killed", "999999999 12345 " + opstart, MapGrendel::Stand::Gehouden},
+      {"PidReused", std::to_string(ouder) + " 1 " + opstart, MapGrendel::Stand::Gehouden},
+      {"EarlierBoot", std::to_string(ouder) + " " + StartVan(ouder) + " other-boot\n",
+       MapGrendel::Stand::Gehouden},
+      {"Garbage", "not a holder", MapGrendel::Stand::Gehouden},
+      {"LiveElsewhere", std::to_string(ouder) + " " + StartVan(ouder) + " " + opstart,
+       MapGrendel::Stand::Opgegeven},
+  };
+  for (const Geval& geval : gevallen) {
+    TijdelijkeMap map;
+    const std::string slot = map.Pad("Rivamo.tmp.lock");
+    SchrijfBestand(slot, geval.inhoud);
+    {
+      const MapGrendel grendel(slot, nullptr, std::chrono::milliseconds(300));
+      EXPECT_EQ(grendel.Toestand(), geval.stand) << geval.naam;
+    }
+    EXPECT_EQ(SoortVan(slot) == Soort::Geen, geval.stand == MapGrendel::Stand::Gehouden)
+        << geval.naam;
+  }
+  TijdelijkeMap map;
+  const std::string slot = map.Pad("Rivamo.tmp.lock");
+  std::filesystem::create_symlink(map.Pad("elders"), slot);
+  const MapGrendel grendel(slot, nullptr, std::chrono::milliseconds(300));
+  EXPECT_EQ(grendel.Toestand(), MapGrendel::Stand::Vreemd);
+  EXPECT_FALSE(std::filesystem::exists(map / "elders"));
+}
+
+// A temporary file whose folder was moved (or swapped for a link) while it was open is removed
+// where it is now.
+TEST(Bestandssysteem, AnOpenFileIsRemovedWhereItsFolderWent) {
+  TijdelijkeMap map;
+  std::filesystem::create_directories(map / "a");
+  const std::string pad = map.Pad("a/.rivamo-x.tmp");
+  const int fd = MaakBezig(pad);
+  ASSERT_GE(fd, 0);
+  std::filesystem::rename(map / "a", map / "b");
+  std::filesystem::create_directories(map / "a");
+  EXPECT_EQ(VerwijderOpen(pad, fd), 0);
+  EXPECT_EQ(Sluit(fd), 0);
+  EXPECT_TRUE(std::filesystem::is_empty(map / "b"));
+}
+
+#endif
 
 }  // namespace
 }  // namespace rivamo::test
