@@ -10,8 +10,10 @@ BUILD ?= build
 # soundness check of the tests.
 PACKAGES := cmake ninja-build g++ make libgtest-dev libgmock-dev libexpat1-dev qt6-base-dev \
   qt6-svg-dev qt6-translations-l10n xvfb xauth xdotool fonts-dejavu-core
-# bindfs: the test that a source is recognised through a second mount of its folder.
-PACKAGES += bindfs
+# bindfs: the tests of a folder reached through a second mount of it; exfat-fuse and exfatprogs:
+# those of a navigation device's exFAT volume (as Linux mounts it, through FUSE); strace: those of
+# failing system calls and of a run held up at a given call.
+PACKAGES += bindfs exfat-fuse exfatprogs strace
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
 SANITIZE_BUILD ?= build-sanitize
