@@ -276,6 +276,7 @@ TEST(Berichten, EveryMessageShowsItsCaptionAndTextWhole) {
   const IngevuldeTekst nietOpen = Ingevuld(kBronNietTeOpenen, {"No such file or directory"});
   const IngevuldeTekst regels = Ingevuld(kTeVeelRegels, {"4294967295"});
   const IngevuldeTekst welgevormd = Ingevuld(kNietWelgevormdNieuw, {"12", "5", "mismatched tag"});
+  const IngevuldeTekst vastgelegd = Ingevuld(kNietVastgelegd, {"Input/output error"});
   const std::vector<std::pair<const Melding*, Tweetalig>> meldingen = {
       {&kNietsTeDoen, {}},
       {&kExportMapNietGevonden, {}},
@@ -284,10 +285,14 @@ TEST(Berichten, EveryMessageShowsItsCaptionAndTextWhole) {
       {&kMisluktVenster, kBronVeranderd},
       {&kMisluktVenster, regels},
       {&kMisluktVenster, welgevormd},
+      {&kMisluktVenster, vastgelegd},
       {&kMisluktOpdrachtregel, {}},
       {&kGeannuleerd, {}},
       {&kBronIsDoel, {}},
       {&kNaamTeLang, {}},
+      {&kTekenVerboden, {}},
+      {&kGrendelVreemd, {}},
+      {&kWachtenOpgegeven, {}},
       {&kBronGeenBestand, {}},
       {&kDoelGeenBestand, {}},
       {&kBestandBestaatAl, {}},
