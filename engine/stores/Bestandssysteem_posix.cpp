@@ -616,14 +616,29 @@ MapGrendel::MapGrendel(const std::string& pad, const Wachten& wachten,
   if (stand_ != Stand::Bezet) {
     return;
   }
+  // Meanwhile only the name is looked at, and the file itself once a second: some FUSE volumes
+  // (exfat-fuse) do not bear a file opened through one spelling of its folder while its holder
+  // works on it through another.
   const auto wacht = [&] {
     const auto einde = std::chrono::steady_clock::now() + limiet;
-    while ((stand_ = probeer()) == Stand::Bezet) {
-      if (std::chrono::steady_clock::now() >= einde) {
+    struct stat gezien {};
+    ::lstat(pad.c_str(), &gezien);
+    auto volgende = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (true) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      struct stat nu {};
+      const auto tijd = std::chrono::steady_clock::now();
+      if (::lstat(pad.c_str(), &nu) != 0 || !ZelfdeInode(nu, gezien) || tijd >= volgende) {
+        if ((stand_ = probeer()) != Stand::Bezet) {
+          return;
+        }
+        ::lstat(pad.c_str(), &gezien);
+        volgende = tijd + std::chrono::seconds(1);
+      }
+      if (tijd >= einde) {
         stand_ = Stand::Opgegeven;
         return;
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
   };
   if (wachten) {

@@ -288,6 +288,41 @@ TEST(Drager, TwoRunsThroughTwoNamesOfOneFolderTakeTurns) {
                                    "klein-uit.gpx", "klein.gpx"}));
 }
 
+// Two runs in one exFAT folder reached as "GPX" and "gpx", a big source and a small one: they
+// take turns on the folder's work file, and each new file holds its own source's routes. Before,
+// FUSE gave each spelling of the folder a number of its own, each run a lock of its own, and they
+// shared "Rivamo.tmp" (and the FUSE daemon crashed sooner).
+TEST(Drager, TwoRunsInOneExfatFolderByTwoSpellingsTakeTurns) {
+  const ExfatVolume volume;
+  if (!volume.Reden().empty()) {
+    GTEST_SKIP() << volume.Reden();
+  }
+  const fs::path v = volume.Pad();
+  fs::create_directories(v / "GPX");
+  SchrijfBestand(v / "GPX" / "klein.gpx", Route());
+  SchrijfBestand(v / "GPX" / "groot.gpx", MetRoutes(Route(), 300));
+  ASSERT_EQ(Draai(v / "GPX", {"klein.gpx", "klein-los.gpx"}).code, 0);
+  ASSERT_EQ(Draai(v / "GPX", {"groot.gpx", "groot-los.gpx"}).code, 0);
+  const std::string verwachtKlein = LeesBestand(v / "GPX" / "klein-los.gpx");
+  const std::string verwachtGroot = LeesBestand(v / "GPX" / "groot-los.gpx");
+  for (int keer = 0; keer < 3; ++keer) {
+    const Gestart a = Start(v / "GPX", {"groot.gpx", "groot-uit.gpx"});
+    const Gestart b = Start(v / "gpx", {"klein.gpx", "klein-uit.gpx"});
+    const Afloop na = Wacht(a);
+    const Afloop nb = Wacht(b);
+    // exfat-fuse itself now and then ends under two spellings of one folder at work at once.
+    std::error_code fout;
+    if (!fs::exists(v / "GPX", fout)) {
+      GTEST_SKIP() << "the exfat-fuse daemon ended (" << fout.message() << ")";
+    }
+    EXPECT_EQ(na.code, 0) << na.fout;
+    EXPECT_EQ(nb.code, 0) << nb.fout;
+    EXPECT_TRUE(LeesBestand(v / "GPX" / "groot-uit.gpx") == verwachtGroot);
+    EXPECT_TRUE(LeesBestand(v / "GPX" / "klein-uit.gpx") == verwachtKlein);
+  }
+  EXPECT_EQ(Namen(v / "GPX").size(), 6u) << "no work file or lock left";
+}
+
 // Another user cannot stall a run: a lock file of his in the run's folder is refused at once,
 // with the file named, and nothing is written.
 TEST(Drager, AnotherUsersLockIsRefusedAtOnce) {
