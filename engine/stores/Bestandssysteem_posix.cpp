@@ -616,9 +616,8 @@ MapGrendel::MapGrendel(const std::string& pad, const Wachten& wachten,
   if (stand_ != Stand::Bezet) {
     return;
   }
-  // Meanwhile only the name is looked at, and the file itself once a second: some FUSE volumes
-  // (exfat-fuse) do not bear a file opened through one spelling of its folder while its holder
-  // works on it through another.
+  // Meanwhile only the name is looked at, and the file itself when the name changed or once a
+  // second: as little work as may be for the volume the other run works on (a FUSE daemon).
   const auto wacht = [&] {
     const auto einde = std::chrono::steady_clock::now() + limiet;
     struct stat gezien {};
