@@ -189,10 +189,6 @@ bool Geweigerd(Run& run) {
     case TeLang::Pad:
       return run.Weiger(teksten::kPadTeLang, glo.Export);
   }
-  const std::string teken = VerbodenTeken(glo.Export);
-  if (!teken.empty()) {
-    return WeigerTeken(run, teken);
-  }
   const Soort bron = SoortVan(glo.Import);
   if (bron != Soort::Geen && bron != Soort::Bestand && bron != Soort::Map) {
     return run.Weiger(teksten::kBronGeenBestand, glo.Import);
@@ -209,6 +205,10 @@ bool Geweigerd(Run& run) {
   // over, its other names would silently keep the old content.
   if (AantalNamen(glo.Export) > 1) {
     return run.Weiger(teksten::kDoelMeerdereNamen, glo.Export);
+  }
+  const std::string teken = doel == Soort::Geen ? VerbodenTeken(glo.Export) : std::string();
+  if (!teken.empty()) {
+    return WeigerTeken(run, teken);
   }
   return false;
 }

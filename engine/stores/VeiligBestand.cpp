@@ -115,6 +115,9 @@ bool ZelfdeBestand(const std::string& a, const std::string& b) {
 
 std::string VerbodenTeken(const std::string& doel) {
   const std::string naam = NaamVan(doel);
+  if (naam == "." || naam == "..") {
+    return {};
+  }
   std::string teken;
   const std::size_t plek = naam.find_first_of(":?*\"<>|");
   if (plek != std::string::npos) {
