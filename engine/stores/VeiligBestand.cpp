@@ -63,10 +63,6 @@ void RuimAchtergelatenOp(const std::string& map) {
   });
 }
 
-}  // namespace
-
-namespace {
-
 // Whether the folder `map` lists `naam` as it is written; true when the folder cannot be read, as
 // a wrong guess there only costs a refusal.
 bool Vermeld(const std::string& map, const std::string& naam) {
