@@ -123,6 +123,10 @@ std::string VerbodenTeken(const std::string& doel) {
   } else {
     return {};
   }
+  // Windows forbids them on every volume, and a probe there would make a stream after ':'.
+  if (kPadStijl == PadStijl::Windows) {
+    return teken;
+  }
   const std::string map = MapVan(doel);
   if (SoortVan(map) != Soort::Map) {
     return {};  // told when the new file is made

@@ -21,9 +21,9 @@ bool ZelfdeBestand(const std::string& a, const std::string& b);
 
 // What in the name of `doel` its folder's volume forbids where Windows does (FAT, exFAT, NTFS, a
 // Windows share): one of : ? * " < > |, or a dot or blank at the end, which such a volume drops.
-// Told by a probe, made and removed beside it, and only for a name that has one; empty when the
-// volume takes the name or it cannot be told. Refused before a conversion starts, so it does not
-// fail at the rename after it.
+// Told by a probe, made and removed beside it, and only for a name that has one (on Windows, which
+// forbids them everywhere, without); empty when the volume takes the name or it cannot be told.
+// Refused before a conversion starts, so it does not fail at the rename after it.
 std::string VerbodenTeken(const std::string& doel);
 
 // Makes a work file anew where nothing stands, private to the user; with `opruimen` (which lists

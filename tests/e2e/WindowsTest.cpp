@@ -376,5 +376,24 @@ TEST(WindowsReden, ADestinationFolderThatMayNotBeWritten) {
   EXPECT_EQ(Namen(map / "bron"), std::set<std::string>{});
 }
 
+// A name Windows forbids is refused before the conversion, the character named, and nothing is
+// made: after ':' NTFS would have written a stream of a file named by what comes before.
+TEST(WindowsNaam, AForbiddenNameIsRefusedBeforeTheConversion) {
+  struct Geval {
+    const char* doel;
+    const char* zegt;
+  };
+  for (const Geval& geval : {Geval{"a:b.gpx", "staat ':' in een naam niet toe"},
+                             Geval{"a?.gpx", "staat '?' in een naam niet toe"},
+                             Geval{"a.gpx.", "staat een '.' aan het eind in een naam niet toe"}}) {
+    TijdelijkeMap map;
+    SchrijfBestand(map / "route.gpx", Route());
+    const Afloop afloop = Draai(map.Pad(), {"route.gpx", geval.doel});
+    EXPECT_EQ(afloop.code, 1) << geval.doel << ": " << afloop.fout;
+    EXPECT_NE(afloop.fout.find(geval.zegt), std::string::npos) << afloop.fout;
+    EXPECT_EQ(Namen(map.Pad()), std::set<std::string>{"route.gpx"}) << geval.doel;
+  }
+}
+
 }  // namespace
 }  // namespace rivamo::test
