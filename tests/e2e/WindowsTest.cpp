@@ -383,7 +383,8 @@ TEST(WindowsNaam, AForbiddenNameIsRefusedBeforeTheConversion) {
     const char* doel;
     const char* zegt;
   };
-  for (const Geval& geval : {Geval{"a:b.gpx", "staat ':' in een naam niet toe"},
+  // "a:b.gpx" would be b.gpx on drive A:.
+  for (const Geval& geval : {Geval{"ab:c.gpx", "staat ':' in een naam niet toe"},
                              Geval{"a?.gpx", "staat '?' in een naam niet toe"},
                              Geval{"a.gpx.", "staat een '.' aan het eind in een naam niet toe"}}) {
     TijdelijkeMap map;
