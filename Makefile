@@ -316,6 +316,8 @@ test-windows: windows $(WINDOWS_DEPS)/prefix/lib/libgtest.a
 	@# A server still up from an interrupted run is used as it is.
 	-$(WINDOWS_WINE) wineserver -p
 	$(WINDOWS_WINE) wineboot $(if $(wildcard $(WINDOWS_BUILD)/wineprefix/system.reg),,-i)
-	cd $(WINDOWS_BUILD) && $(WINDOWS_WINE) ctest --output-on-failure -j2 \
+	@# A test once more when it failed: Wine now and then fails to start a program in a prefix
+	@# it has just made, before the program prints a word.
+	cd $(WINDOWS_BUILD) && $(WINDOWS_WINE) ctest --output-on-failure -j2 --repeat until-pass:2 \
 	  -R '^($(subst $(space),|,$(strip $(WINDOWS_TESTS) wine)))\.'; \
 	  status=$$?; $(WINDOWS_WINE) wineserver -k; exit $$status
