@@ -147,6 +147,16 @@ bool MapBestaat(const std::string& map) {
   return !map.empty() && SoortVan(map) == Soort::Map;
 }
 
+// Refuses with `melding`, its %1 the path and its %2 `tweede`.
+bool WeigerMet(Run& run, const Melding& melding, const std::string& pad,
+               const IngevuldeTekst& tweede) {
+  const std::string nl = Ingevuld(melding.tekst.nl, {"%1", tweede.nl});
+  const std::string en = Ingevuld(melding.tekst.en, {"%1", tweede.en});
+  Melding ingevuld = melding;
+  ingevuld.tekst = {nl, en};
+  return run.Weiger(ingevuld, pad);
+}
+
 // A name the destination's volume forbids, refused with the character.
 bool WeigerTeken(Run& run, const std::string& teken) {
   const bool eind = teken == "." || teken == " ";
@@ -157,11 +167,7 @@ bool WeigerTeken(Run& run, const std::string& teken) {
       : teken == "|"
           ? IngevuldeTekst{std::string(teksten::kStreep.nl), std::string(teksten::kStreep.en)}
           : IngevuldeTekst{"'" + teken + "'", "'" + teken + "'"};
-  Melding melding = teksten::kTekenVerboden;
-  const std::string nl = Ingevuld(melding.tekst.nl, {"%1", genoemd.nl});
-  const std::string en = Ingevuld(melding.tekst.en, {"%1", genoemd.en});
-  melding.tekst = {nl, en};
-  return run.Weiger(melding, run.glo.Export);
+  return WeigerMet(run, teksten::kTekenVerboden, run.glo.Export, genoemd);
 }
 
 // Refuses what must never be removed or written: the source itself, a name or path longer than
@@ -221,13 +227,8 @@ void WeigerWerk(Run& run, MapGrendel::Stand reden) {
     run.Weiger(teksten::kGrendelVreemd, slot);
     return;
   }
-  // The minutes filled in, the file left for the message.
   const std::string minuten = std::to_string(MapGrendel::kLimiet.count());
-  const std::string nl = Ingevuld(teksten::kWachtenOpgegeven.tekst.nl, {"%1", minuten});
-  const std::string en = Ingevuld(teksten::kWachtenOpgegeven.tekst.en, {"%1", minuten});
-  Melding melding = teksten::kWachtenOpgegeven;
-  melding.tekst = {nl, en};
-  run.Weiger(melding, MapVan(run.stores.WerkBestand));
+  WeigerMet(run, teksten::kWachtenOpgegeven, MapVan(run.stores.WerkBestand), {minuten, minuten});
 }
 
 // The run ends after a stage that could not write (its message was shown) or was cancelled.

@@ -29,6 +29,39 @@ bool IsEigen(const struct stat& st) {
   return S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
 }
 
+bool ZelfdeInode(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Creates `pad` anew (as MaakExclusief) and has `bereid` lock it and give it what tells it before
+// any other run can see it: made without a name and named after, where the file system can;
+// else `bereid` runs at once after the making. -1 and errno when it cannot be made.
+int MaakBereid(const std::string& pad, unsigned modus, const std::function<void(int fd)>& bereid) {
+  const std::size_t scheiding = pad.rfind('/');
+  const std::string map = scheiding == std::string::npos ? "." : pad.substr(0, scheiding + 1);
+  int fd = ::open(map.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, static_cast<mode_t>(modus));
+  if (fd >= 0) {
+    bereid(fd);
+    const std::string zelf = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, zelf.c_str(), AT_FDCWD, pad.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      return fd;
+    }
+    const int fout = errno;
+    ::close(fd);
+    errno = fout;
+    if (fout != ENOENT) {  // ENOENT: no /proc to give it a name through
+      return -1;
+    }
+  } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+    return -1;
+  }
+  fd = MaakExclusief(pad, modus);
+  if (fd >= 0) {
+    bereid(fd);
+  }
+  return fd;
+}
+
 }  // namespace
 
 std::filesystem::path PadVan(const std::string& naam) {
@@ -314,8 +347,7 @@ int VerwijderOpen(const std::string& pad, int fd) {
   if (::fstat(fd, &open) != 0) {
     return Verwijder(pad);
   }
-  if (::lstat(pad.c_str(), &naam) == 0 && naam.st_dev == open.st_dev &&
-      naam.st_ino == open.st_ino) {
+  if (::lstat(pad.c_str(), &naam) == 0 && ZelfdeInode(naam, open)) {
     return Verwijder(pad);
   }
   // The kernel knows where the open file is now.
@@ -331,8 +363,7 @@ int VerwijderOpen(const std::string& pad, int fd) {
   for (const std::string& kandidaat :
        {nu, nu.substr(0, nu.rfind('/') + 1) +
                 (scheiding == std::string::npos ? pad : pad.substr(scheiding + 1))}) {
-    if (::lstat(kandidaat.c_str(), &naam) == 0 && naam.st_dev == open.st_dev &&
-        naam.st_ino == open.st_ino) {
+    if (::lstat(kandidaat.c_str(), &naam) == 0 && ZelfdeInode(naam, open)) {
       return Verwijder(kandidaat);
     }
   }
@@ -411,33 +442,12 @@ void Merk(int fd) {
 }  // namespace
 
 int MaakBezig(const std::string& pad, unsigned modus) {
-  const std::size_t scheiding = pad.rfind('/');
-  const std::string map = scheiding == std::string::npos ? "." : pad.substr(0, scheiding + 1);
-  int fd = ::open(map.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, static_cast<mode_t>(modus));
-  if (fd >= 0) {
-    Merk(fd);
-    ::flock(fd, LOCK_EX | LOCK_NB);
-    const std::string zelf = "/proc/self/fd/" + std::to_string(fd);
-    if (::linkat(AT_FDCWD, zelf.c_str(), AT_FDCWD, pad.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-      return fd;
-    }
-    const int fout = errno;
-    ::close(fd);
-    errno = fout;
-    if (fout != ENOENT) {  // ENOENT: no /proc to give it a name through
-      return -1;
-    }
-  } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
-    return -1;
-  }
-  // A file system without unnamed files: the mark comes after the lock, so a run that finds the
-  // file between its making and its lock leaves it alone, as unmarked.
-  fd = MaakExclusief(pad, modus);
-  if (fd >= 0) {
+  // The mark comes after the lock, so a run that finds a named file between its making and its
+  // lock leaves it alone, as unmarked.
+  return MaakBereid(pad, modus, [](int fd) {
     ::flock(fd, LOCK_EX | LOCK_NB);
     Merk(fd);
-  }
-  return fd;
+  });
 }
 
 void HaalMerkWeg(int fd) {
@@ -521,42 +531,17 @@ std::string Inhoud(int fd) {
 
 // Makes the lock file anew, locked and naming its holder before any other run can see it; -1 and
 // errno (EEXIST when something stands there).
+// Without unnamed files (FAT, exFAT) a run that finds it empty meanwhile gives it a moment.
 int MaakGrendel(const std::string& pad) {
   const std::string houder = Houder();
-  const std::size_t scheiding = pad.rfind('/');
-  const std::string map = scheiding == std::string::npos ? "." : pad.substr(0, scheiding + 1);
-  int fd = ::open(map.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  if (fd >= 0) {
+  return MaakBereid(pad, 0600, [&houder](int fd) {
     ::flock(fd, LOCK_EX | LOCK_NB);
     SchrijfAlles(fd, houder.data(), houder.size());
-    const std::string zelf = "/proc/self/fd/" + std::to_string(fd);
-    if (::linkat(AT_FDCWD, zelf.c_str(), AT_FDCWD, pad.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-      return fd;
-    }
-    const int fout = errno;
-    ::close(fd);
-    errno = fout;
-    if (fout != ENOENT) {
-      return -1;
-    }
-  } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
-    return -1;
-  }
-  // No unnamed files here (FAT, exFAT): a run that finds it empty meanwhile gives it a moment.
-  fd = MaakExclusief(pad, 0600);
-  if (fd >= 0) {
-    ::flock(fd, LOCK_EX | LOCK_NB);
-    SchrijfAlles(fd, houder.data(), houder.size());
-  }
-  return fd;
+  });
 }
 
 // A lock file that names no holder yet may be one just made.
 constexpr std::int64_t kNogLeeg = 2;  // seconds
-
-bool ZelfdeInode(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
 
 }  // namespace
 

@@ -149,10 +149,7 @@ std::string VerbodenTeken(const std::string& doel) {
     }
     Sluit(fd);
     // Made, but maybe under another name (the dot or blank dropped).
-    bool gevonden = false;
-    const bool gelezen =
-        VoorElkeNaam(map, [&](const std::string& n) { gevonden = gevonden || n == proef; });
-    if (gevonden || !gelezen) {
+    if (Vermeld(map, proef)) {
       rivamo::Verwijder(pad);
       return {};
     }
